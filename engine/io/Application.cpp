@@ -1,0 +1,80 @@
+#include "engine/io/Application.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+struct AppState {
+    std::string identifier = "com.racer.game";
+    std::string version = "1.0.0";
+    int buildNumber = 1;
+    std::filesystem::path dataPath;
+    bool dataPathReady = false;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    bool quitting = false;
+    bool quitRequested = false;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+std::filesystem::path DefaultDataPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (xdg && *xdg) {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        base = std::filesystem::temp_directory_path();
+    }
+    return base / State().identifier;
+}
+
+} // namespace
+
+const std::string& Application::identifier() { return State().identifier; }
+void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
+const std::string& Application::version() { return State().version; }
+void Application::SetVersion(std::string version) { State().version = std::move(version); }
+int Application::buildNumber() { return State().buildNumber; }
+void Application::SetBuildNumber(int build) { State().buildNumber = build; }
+
+const std::filesystem::path& Application::persistentDataPath() {
+    auto& s = State();
+    if (!s.dataPathReady) {
+        if (s.dataPath.empty()) s.dataPath = DefaultDataPath();
+        std::error_code ec;
+        std::filesystem::create_directories(s.dataPath, ec);
+        if (ec) Log::Error("[Application] cannot create data folder " + s.dataPath.string() + ": " + ec.message());
+        s.dataPathReady = true;
+    }
+    return s.dataPath;
+}
+
+void Application::SetPersistentDataPath(std::filesystem::path path) {
+    State().dataPath = std::move(path);
+    State().dataPathReady = false;
+}
+
+RuntimePlatform Application::platform() { return State().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+bool Application::isQuitting() { return State().quitting; }
+void Application::SetQuitting(bool quitting) { State().quitting = quitting; }
+void Application::Quit() { State().quitRequested = true; }
+bool Application::quitRequested() { return State().quitRequested; }
+void Application::ClearQuitRequest() { State().quitRequested = false; }
+
+void Application::ResetForTests() {
+    auto path = State().dataPath;
+    State() = AppState{};
+    State().dataPath = path;
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Process-wide application settings: the persistent data folder, the package
+// identifier, the platform kind and the quit flag.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, Other };
+
+class Application {
+public:
+    /// Package identifier, also the default name of the data folder and the save file.
+    static const std::string& identifier();
+    static void SetIdentifier(std::string identifier);
+    /// Version string shown by the game ("1.0.0" unless set).
+    static const std::string& version();
+    static void SetVersion(std::string version);
+    /// Build number (for version checks of saved data).
+    static int buildNumber();
+    static void SetBuildNumber(int build);
+
+    /// The persistent data folder. Default: $XDG_DATA_HOME/<identifier>, or
+    /// ~/.local/share/<identifier>. Created on first use.
+    static const std::filesystem::path& persistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform platform);
+    static bool isMobilePlatform() { return platform() != RuntimePlatform::Other; }
+
+    /// True once quitting has begun (set by the engine before quit notifications).
+    static bool isQuitting();
+    static void SetQuitting(bool quitting);
+
+    /// Asks the frame loop to stop after the current frame.
+    static void Quit();
+    static bool quitRequested();
+    static void ClearQuitRequest();
+
+    /// Restores every setting to its default (tests).
+    static void ResetForTests();
+};
+
+} // namespace engine

@@ -1,0 +1,4 @@
+namespace game {
+// Scene builders are registered here.
+void RegisterScenes() {}
+} // namespace game
