@@ -1,4 +1,15 @@
+#include "scenes/Scenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
 namespace game {
-// Scene builders are registered here.
-void RegisterScenes() {}
+
+void RegisterScenes() {
+    engine::SceneManager::Register(kStartScene, 0, [](engine::Scene&) {
+        engine::GameObject::Create("Start");
+    });
+}
+
 } // namespace game

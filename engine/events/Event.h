@@ -1,0 +1,160 @@
+#pragma once
+// Multicast events. Subscribing returns a token; handlers can also be removed
+// by target and method, or all of a target's at once. Notification runs over a
+// snapshot of the handlers: a handler may subscribe or unsubscribe others (or
+// itself) while it runs; a handler removed during a notification is not called
+// after its removal, and one whose target object was destroyed is skipped.
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+struct EventToken {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(EventToken a, EventToken b) { return a.id == b.id; }
+};
+
+namespace detail {
+std::uint64_t NextEventTokenId();
+
+/// Bytes of a member-function pointer, so handlers can be compared by method.
+struct MethodKey {
+    unsigned char bytes[2 * sizeof(void*)]{};
+    bool set = false;
+    template <typename M>
+    static MethodKey Of(M method) {
+        static_assert(sizeof(M) <= sizeof(bytes));
+        MethodKey key;
+        std::memcpy(key.bytes, &method, sizeof(M));
+        key.set = true;
+        return key;
+    }
+    friend bool operator==(const MethodKey& a, const MethodKey& b) {
+        return a.set == b.set && std::memcmp(a.bytes, b.bytes, sizeof(bytes)) == 0;
+    }
+};
+} // namespace detail
+
+template <typename... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    EventToken Subscribe(Handler handler) { return Add(std::move(handler), nullptr, {}, {}); }
+    /// A handler removable by target with UnsubscribeTarget; skipped once the
+    /// target (an engine object) is destroyed.
+    template <typename C>
+    EventToken Subscribe(C* target, Handler handler) {
+        return Add(std::move(handler), target, {}, LifeOf(target));
+    }
+    template <typename C>
+    EventToken Subscribe(C* target, void (C::*method)(Args...)) {
+        return Add([target, method](Args... args) { (target->*method)(args...); }, target,
+                   detail::MethodKey::Of(method), LifeOf(target));
+    }
+
+    bool Unsubscribe(EventToken token) {
+        return RemoveIf([&](const Entry& e) { return e.token == token; }, true);
+    }
+    template <typename C>
+    bool Unsubscribe(C* target, void (C::*method)(Args...)) {
+        auto key = detail::MethodKey::Of(method);
+        return RemoveIf([&](const Entry& e) { return e.target == target && e.method == key; }, true);
+    }
+    /// Removes every handler subscribed with `target`. Returns how many.
+    int UnsubscribeTarget(const void* target) {
+        int n = 0;
+        RemoveIf(
+            [&](const Entry& e) {
+                if (e.target != target) return false;
+                ++n;
+                return true;
+            },
+            false);
+        return n;
+    }
+    void Clear() {
+        if (entries_) {
+            for (auto& e : *entries_) e->removed = true;
+        }
+        entries_.reset();
+    }
+
+    /// Calls every handler in subscription order.
+    template <typename... CallArgs>
+    void Invoke(CallArgs&&... args) const {
+        auto snapshot = entries_;
+        if (!snapshot) return;
+        for (const auto& e : *snapshot) {
+            if (e->removed) continue;
+            if (e->hasLife && e->life.expired()) continue;
+            e->handler(args...);
+        }
+    }
+
+    int count() const { return entries_ ? static_cast<int>(entries_->size()) : 0; }
+    bool empty() const { return count() == 0; }
+
+private:
+    struct Entry {
+        Handler handler;
+        EventToken token;
+        const void* target = nullptr;
+        detail::MethodKey method;
+        std::weak_ptr<const void> life;
+        bool hasLife = false;
+        bool removed = false;
+    };
+    using List = std::vector<std::shared_ptr<Entry>>;
+
+    template <typename C>
+    static std::shared_ptr<const void> LifeOf(C* target) {
+        if constexpr (std::is_base_of_v<Object, C>) {
+            return target ? static_cast<const Object*>(target)->lifeline() : nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+
+    EventToken Add(Handler handler, const void* target, detail::MethodKey method, std::shared_ptr<const void> life) {
+        auto entry = std::make_shared<Entry>();
+        entry->handler = std::move(handler);
+        entry->token = EventToken{detail::NextEventTokenId()};
+        entry->target = target;
+        entry->method = method;
+        entry->hasLife = life != nullptr;
+        entry->life = life;
+        auto next = entries_ ? std::make_shared<List>(*entries_) : std::make_shared<List>();
+        next->push_back(entry);
+        entries_ = std::move(next);
+        return entry->token;
+    }
+
+    template <typename Pred>
+    bool RemoveIf(Pred pred, bool firstOnly) {
+        if (!entries_) return false;
+        auto next = std::make_shared<List>();
+        bool removed = false;
+        for (const auto& e : *entries_) {
+            if ((!firstOnly || !removed) && pred(*e)) {
+                e->removed = true;
+                removed = true;
+            } else {
+                next->push_back(e);
+            }
+        }
+        if (removed) entries_ = next->empty() ? nullptr : std::move(next);
+        return removed;
+    }
+
+    std::shared_ptr<List> entries_;
+};
+
+} // namespace engine

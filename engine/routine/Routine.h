@@ -1,0 +1,158 @@
+#pragma once
+// Resumable routines as C++20 coroutines. A routine is a member function
+// returning engine::Routine, started by a component with StartCoroutine and
+// owned by it: it stops when the component is disabled or destroyed, by its
+// handle, or with all of its owner's routines. It runs at once up to its first
+// wait, then resumes when the wait is over:
+//
+//   engine::Routine Door::Open() {
+//       co_await engine::WaitForSeconds{0.5f};      // scaled seconds
+//       co_await engine::NextFrame{};
+//       co_await engine::WaitUntil{[this] { return ready; }};
+//       co_await Slide();                           // another routine, to its end
+//   }
+//
+// Every wait lasts at least until the next frame (a 0 s wait still yields one
+// frame), except WaitForFixedUpdate (the next fixed step) and WaitForEndOfFrame
+// (the end of the current frame). Scaled waits do not advance while the time
+// scale is 0; unscaled ones do.
+#include "engine/core/Object.h"
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+struct RoutineState;
+
+struct NextFrame {};
+struct WaitForEndOfFrame {};
+struct WaitForFixedUpdate {};
+/// Scaled seconds.
+struct WaitForSeconds {
+    float seconds = 0;
+};
+/// Unscaled seconds.
+struct WaitForSecondsRealtime {
+    float seconds = 0;
+};
+/// Checked once a frame, after Update.
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
+
+/// Handle to a started routine. Empty, finished and stopped routines read as not running.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    bool IsRunning() const;
+    void Stop();
+    explicit operator bool() const { return IsRunning(); }
+    friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) {
+        return !a.state_.owner_before(b.state_) && !b.state_.owner_before(a.state_);
+    }
+
+private:
+    friend class RoutineRunner;
+    friend class Routine;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+    std::weak_ptr<RoutineState> state_;
+};
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct Awaiter {
+        promise_type* promise;
+        bool ready;
+        bool await_ready() const noexcept { return ready; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        RoutineState* state = nullptr;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        Awaiter await_transform(NextFrame);
+        Awaiter await_transform(WaitForEndOfFrame);
+        Awaiter await_transform(WaitForFixedUpdate);
+        Awaiter await_transform(WaitForSeconds w);
+        Awaiter await_transform(WaitForSecondsRealtime w);
+        Awaiter await_transform(WaitUntil w);
+        Awaiter await_transform(WaitWhile w);
+        /// Waits for a routine started elsewhere.
+        Awaiter await_transform(const RoutineHandle& other);
+        /// Starts `child` under the same owner and waits for its end.
+        Awaiter await_transform(Routine child);
+    };
+
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    /// A routine never started is simply dropped.
+    ~Routine();
+
+private:
+    friend class RoutineRunner;
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
+    Handle handle_;
+};
+
+/// Runs every routine of the engine. The frame loop calls the Resume phases.
+class RoutineRunner {
+public:
+    RoutineRunner() = default;
+    ~RoutineRunner();
+    RoutineRunner(const RoutineRunner&) = delete;
+    RoutineRunner& operator=(const RoutineRunner&) = delete;
+
+    /// Starts `routine` owned by `owner` (may be null for engine-owned routines).
+    RoutineHandle Start(Component* owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopAll(const Component* owner);
+    void StopEverything();
+
+    void ResumeFixedStep();
+    void ResumeFrame();
+    void ResumeEndOfFrame();
+
+    int runningCount() const;
+    static RoutineRunner* Current();
+
+private:
+    friend struct Routine::promise_type;
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Finish(RoutineState& state);
+    void StopState(RoutineState& state);
+    template <typename Ready>
+    void ResumeWhere(Ready ready);
+    void Compact();
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::unordered_map<const Component*, std::vector<std::weak_ptr<RoutineState>>> byOwner_;
+    int depth_ = 0;
+};
+
+} // namespace engine
