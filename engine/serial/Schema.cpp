@@ -1,0 +1,214 @@
+#include "engine/serial/Schema.h"
+
+namespace engine::serial {
+namespace {
+
+SchemaSettings& DefaultSettings() {
+    static SchemaSettings settings;
+    return settings;
+}
+
+/// A member name without a base-class prefix ("Base+field") and without the
+/// backing-field form of an auto-property ("<field>k__BackingField").
+std::string_view CanonicalMember(std::string_view name) {
+    if (auto plus = name.rfind('+'); plus != std::string_view::npos) name = name.substr(plus + 1);
+    constexpr std::string_view suffix = ">k__BackingField";
+    if (name.size() > suffix.size() + 1 && name.front() == '<' && name.ends_with(suffix))
+        name = name.substr(1, name.size() - suffix.size() - 1);
+    return name;
+}
+
+int FindMember(const ClassLayout& layout, const std::string& field) {
+    const auto& names = layout.memberNames;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == field) return static_cast<int>(i);
+    }
+    std::string_view wanted = CanonicalMember(field);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (CanonicalMember(names[i]) == wanted) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int FindExact(const ClassLayout& layout, std::string_view name) {
+    for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
+        if (layout.memberNames[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+const SchemaSettings& SchemaSettings::Default() { return DefaultSettings(); }
+void SchemaSettings::SetDefault(SchemaSettings settings) { DefaultSettings() = std::move(settings); }
+
+bool IsArrayType(const TypeInfo& type) {
+    switch (type.binaryType) {
+    case BinaryType::PrimitiveArray:
+    case BinaryType::StringArray:
+    case BinaryType::ObjectArray: return true;
+    case BinaryType::Class:
+    case BinaryType::SystemClass: return type.className.ends_with("]");
+    default: return false;
+    }
+}
+
+TypeInfo ArrayTypeOf(const TypeInfo& element) {
+    switch (element.binaryType) {
+    case BinaryType::Primitive: return {BinaryType::PrimitiveArray, element.primitive, {}, {}};
+    case BinaryType::String: return {BinaryType::StringArray, PrimitiveType::None, {}, {}};
+    case BinaryType::Object: return {BinaryType::ObjectArray, PrimitiveType::None, {}, {}};
+    case BinaryType::PrimitiveArray:
+        return {BinaryType::SystemClass, PrimitiveType::None, std::string(PrimitiveClrName(element.primitive)) + "[][]", {}};
+    case BinaryType::StringArray: return {BinaryType::SystemClass, PrimitiveType::None, "System.String[][]", {}};
+    case BinaryType::ObjectArray: return {BinaryType::SystemClass, PrimitiveType::None, "System.Object[][]", {}};
+    case BinaryType::SystemClass:
+    case BinaryType::Class: return {element.binaryType, PrimitiveType::None, element.className + "[]", element.library};
+    }
+    return {};
+}
+
+std::string QualifiedName(const TypeInfo& type) {
+    std::string system = ", " + std::string(kSystemLibrary);
+    switch (type.binaryType) {
+    case BinaryType::Primitive: return std::string(PrimitiveClrName(type.primitive)) + system;
+    case BinaryType::String: return "System.String" + system;
+    case BinaryType::Object: return "System.Object" + system;
+    case BinaryType::PrimitiveArray: return std::string(PrimitiveClrName(type.primitive)) + "[]" + system;
+    case BinaryType::StringArray: return "System.String[]" + system;
+    case BinaryType::ObjectArray: return "System.Object[]" + system;
+    case BinaryType::SystemClass: return type.className + system;
+    case BinaryType::Class: return type.className + ", " + type.library;
+    }
+    return {};
+}
+
+std::string ListName(const TypeInfo& element) {
+    return "System.Collections.Generic.List`1[[" + QualifiedName(element) + "]]";
+}
+
+std::optional<std::int32_t> WriteContext::SharedId(const void* p) const {
+    auto it = shared_.find(p);
+    if (it == shared_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::shared_ptr<const ClassLayout> WriteContext::Layout(const ClassSchema& schema) {
+    auto& layout = layouts_[schema.name];
+    if (!layout) {
+        auto l = std::make_shared<ClassLayout>();
+        l->name = schema.name;
+        l->library = settings_.library;
+        for (const FieldDef& f : schema.fields) {
+            l->memberNames.push_back(f.name);
+            l->memberTypes.push_back(f.type(settings_));
+        }
+        layout = std::move(l);
+    }
+    return layout;
+}
+
+std::shared_ptr<const ClassLayout> WriteContext::ListLayout(const TypeInfo& element) {
+    std::string name = ListName(element);
+    auto& layout = layouts_[name];
+    if (!layout) {
+        TypeInfo int32{BinaryType::Primitive, PrimitiveType::Int32, {}, {}};
+        layout = std::make_shared<ClassLayout>(ClassLayout{
+            name, {}, {"_items", "_size", "_version"}, {ArrayTypeOf(element), int32, int32}});
+    }
+    return layout;
+}
+
+std::shared_ptr<const ClassLayout> WriteContext::EnumLayout(const std::string& name, PrimitiveType underlying) {
+    auto& layout = layouts_[name];
+    if (!layout) {
+        layout = std::make_shared<ClassLayout>(ClassLayout{
+            name, settings_.library, {"value__"}, {{BinaryType::Primitive, underlying, {}, {}}}});
+    }
+    return layout;
+}
+
+const ClassObject& ReadContext::Class(const Value& v, const std::string& name) const {
+    const Object* obj = graph_.Find(v);
+    const ClassObject* c = obj ? obj->AsClass() : nullptr;
+    if (!c) Fail("expected an object of class " + name);
+    auto& normalized = names_[c->layout.get()];
+    if (normalized.empty()) normalized = NormalizeTypeName(c->layout->name);
+    if (normalized != name) Fail("expected class " + name + ", found " + c->layout->name);
+    return *c;
+}
+
+const ArrayObject& ReadContext::Array(const Value& v) const {
+    const Object* obj = graph_.Find(v);
+    const ArrayObject* a = obj ? obj->AsArray() : nullptr;
+    if (!a) Fail("expected an array");
+    return *a;
+}
+
+const std::vector<int>& ReadContext::Match(const ClassSchema& schema, const ClassLayout& layout) {
+    auto [it, fresh] = matches_.try_emplace({&schema, &layout});
+    if (fresh) {
+        for (const FieldDef& f : schema.fields) it->second.push_back(FindMember(layout, f.name));
+    }
+    return it->second;
+}
+
+void ReadContext::Enter(std::int32_t id) {
+    if (!building_.insert(id).second) Fail("reference cycle through object " + std::to_string(id));
+    if (++depth_ > maxDepth_) Fail("objects nested deeper than " + std::to_string(maxDepth_));
+}
+
+void ReadContext::Leave(std::int32_t id) {
+    building_.erase(id);
+    --depth_;
+}
+
+std::shared_ptr<void> ReadContext::Shared(std::int32_t id) const {
+    auto it = shared_.find(id);
+    return it == shared_.end() ? nullptr : it->second;
+}
+
+void ReadMembers(const ClassSchema& schema, void* record, const ClassObject& obj, ReadContext& ctx) {
+    const std::vector<int>& match = ctx.Match(schema, *obj.layout);
+    for (std::size_t i = 0; i < schema.fields.size(); ++i) {
+        if (match[i] < 0) continue;
+        const FieldDef& f = schema.fields[i];
+        try {
+            f.read(record, obj.values[static_cast<std::size_t>(match[i])], ctx);
+        } catch (const SchemaError& e) {
+            throw SchemaError(schema.name + "." + f.name + ": " + e.what());
+        }
+    }
+}
+
+ClassObject WriteMembers(const ClassSchema& schema, const void* record, WriteContext& ctx) {
+    ClassObject obj;
+    obj.layout = ctx.Layout(schema);
+    obj.values.reserve(schema.fields.size());
+    for (const FieldDef& f : schema.fields) obj.values.push_back(f.write(record, ctx));
+    return obj;
+}
+
+void AllowClass(const ClassSchema& schema, std::set<std::string>& names) {
+    if (!names.insert(schema.name).second) return;
+    for (const FieldDef& f : schema.fields) f.allow(names);
+}
+
+std::pair<const ArrayObject*, std::size_t> ListItems(const Value& v, const std::string& listName, ReadContext& ctx) {
+    const ClassObject& list = ctx.Class(v, listName);
+    int items = FindExact(*list.layout, "_items");
+    int size = FindExact(*list.layout, "_size");
+    if (items < 0 || size < 0) ctx.Fail("list without _items or _size");
+    const auto* count = std::get_if<std::int32_t>(&list.values[static_cast<std::size_t>(size)]);
+    if (!count || *count < 0) ctx.Fail("list size out of range");
+    const Value& itemsValue = list.values[static_cast<std::size_t>(items)];
+    if (std::holds_alternative<std::monostate>(itemsValue)) {
+        if (*count != 0) ctx.Fail("list size out of range");
+        return {nullptr, 0};
+    }
+    const ArrayObject& array = ctx.Array(itemsValue);
+    if (static_cast<std::size_t>(*count) > array.values.size()) ctx.Fail("list size out of range");
+    return {&array, static_cast<std::size_t>(*count)};
+}
+
+} // namespace engine::serial
