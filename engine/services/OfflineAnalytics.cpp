@@ -14,6 +14,15 @@ nlohmann::ordered_json LineFor(const char* source) {
     return line;
 }
 
+/// Identifiers ("user_id", "advertising_id", ...) never reach the file in the clear.
+bool IsIdentifier(std::string_view name) {
+    if (name.size() < 3) return false;
+    auto tail = name.substr(name.size() - 3);
+    return tail[0] == '_' && (tail[1] == 'i' || tail[1] == 'I') && (tail[2] == 'd' || tail[2] == 'D');
+}
+
+constexpr const char* Hidden = "(hidden)";
+
 } // namespace
 
 void OfflineAnalytics::CheckAndFixDependencies(DependencyAnswer answer) {
@@ -27,8 +36,10 @@ void OfflineAnalytics::LogEvent(std::string_view name, std::span<const Analytics
     auto line = LineFor("analytics");
     line["event"] = std::string(name);
     auto params = nlohmann::ordered_json::object();
-    for (const auto& p : parameters)
-        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    for (const auto& p : parameters) {
+        if (IsIdentifier(p.name)) params[p.name] = Hidden;
+        else std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    }
     line["parameters"] = std::move(params);
     log_.Append(line);
 }
@@ -37,7 +48,7 @@ void OfflineAnalytics::SetUserProperty(std::string_view name, std::string_view v
     if (!collectionEnabled_) return;
     auto line = LineFor("analytics");
     line["userProperty"] = std::string(name);
-    line["value"] = std::string(value);
+    line["value"] = IsIdentifier(name) ? std::string(Hidden) : std::string(value);
     log_.Append(line);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Offline analytics and attribution: every event, with its name and
 // parameters as given, becomes one JSON line of the analytics log in the data
-// folder ("analytics.log"). The dependency check answers "available".
+// folder ("analytics.log"); values of identifiers (names ending in "_id") are
+// written as "(hidden)". The dependency check answers "available".
 #include "engine/services/Analytics.h"
 #include "engine/services/Attribution.h"
 #include "engine/services/JsonLineLog.h"
