@@ -1,0 +1,13 @@
+#pragma once
+// Identifiers derived from display names (stage and level ids).
+#include <string>
+#include <string_view>
+
+namespace game::StringExtend {
+
+/// Lower-cases name (ASCII rules, whatever the process locale), turns every " "
+/// and "-" into "_" and every dotless "ı" into "i". Inner capitals give no
+/// separator: "City Race" gives "city_race", "CityRace" gives "cityrace".
+std::string RegexToId(std::string_view name);
+
+} // namespace game::StringExtend
