@@ -53,6 +53,23 @@ PrimitiveType PrimitiveOf(const Value& value) {
     return static_cast<PrimitiveType>(index < 4 ? index : index + 1);
 }
 
+bool IsDecimalText(std::string_view text) {
+    if (text.empty() || text.size() > 64) return false;
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 const Object* Graph::Find(std::int32_t id) const {
     auto it = objects.find(id);
     return it == objects.end() ? nullptr : &it->second;

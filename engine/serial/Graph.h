@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -25,6 +26,10 @@ struct Decimal {
     std::string text;
     friend bool operator==(const Decimal&, const Decimal&) = default;
 };
+
+/// True for the invariant text form of a decimal: an optional "-", digits and
+/// at most one ".", 64 characters at most.
+bool IsDecimalText(std::string_view text);
 
 /// A date-time: 100 ns ticks since 0001-01-01 and the kind bits
 /// (0 unspecified, 1 UTC, 2 local, 3 local in the ambiguous daylight hour).

@@ -17,23 +17,6 @@ struct ReadFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool IsDecimalText(std::string_view text) {
-    if (text.empty() || text.size() > 64) return false;
-    std::size_t i = text[0] == '-' ? 1 : 0;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
 class Reader {
 public:
     Reader(std::span<const std::uint8_t> bytes, const ClassFilter& allow, const ReadLimits& limits)

@@ -82,7 +82,10 @@ private:
                 using T = std::decay_t<decltype(x)>;
                 if constexpr (std::is_same_v<T, bool>) Put(static_cast<std::uint8_t>(x ? 1 : 0));
                 else if constexpr (std::is_same_v<T, char16_t>) Char(x);
-                else if constexpr (std::is_same_v<T, Decimal>) String(x.text);
+                else if constexpr (std::is_same_v<T, Decimal>) {
+                    if (!IsDecimalText(x.text)) throw WriteFailure("malformed decimal \"" + x.text + "\"");
+                    String(x.text);
+                }
                 else if constexpr (std::is_same_v<T, TimeSpanValue>) Raw(x.ticks);
                 else if constexpr (std::is_same_v<T, DateTimeValue>)
                     Raw(static_cast<std::uint64_t>(x.ticks) | (static_cast<std::uint64_t>(x.kind & 3) << 62));
