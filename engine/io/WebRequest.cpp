@@ -1,0 +1,101 @@
+#include "engine/io/WebRequest.h"
+
+#include "engine/io/MainThread.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+std::atomic<int> pending{0};
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Body {
+    std::string text;
+    bool tooLong = false;
+};
+
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* body = static_cast<Body*>(user);
+    const std::size_t bytes = size * count;
+    if (body->text.size() + bytes > WebRequest::kMaxBodyBytes) {
+        body->tooLong = true;
+        return 0; // makes curl stop with a write error
+    }
+    body->text.append(data, bytes);
+    return bytes;
+}
+
+WebResult Perform(const std::string& url, float timeOutSeconds) {
+    WebResult result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.error = "Cannot create the request";
+        return result;
+    }
+    Body body;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    if (timeOutSeconds > 0.0f) {
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeOutSeconds * 1000.0f));
+    }
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_cleanup(curl);
+
+    if (body.tooLong) {
+        result.error = "Answer too long";
+    } else if (code != CURLE_OK) {
+        result.error = curl_easy_strerror(code);
+    } else if (result.status >= 400) {
+        result.error = "HTTP/1.1 " + std::to_string(result.status);
+    }
+    if (result.ok()) result.body = std::move(body.text);
+    return result;
+}
+
+} // namespace
+
+WebRequest::WebRequest(std::string url, float timeOutSeconds, Completion onDone)
+    : url_(std::move(url)), timeOutSeconds_(timeOutSeconds), onDone_(std::move(onDone)) {}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, float timeOutSeconds, Completion onDone) {
+    InitCurlOnce();
+    std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), timeOutSeconds, std::move(onDone)));
+    ++pending;
+    std::thread([request] { request->Run(); }).detach();
+    return request;
+}
+
+void WebRequest::Run() {
+    WebResult result = Perform(url_, timeOutSeconds_);
+    auto self = shared_from_this();
+    MainThread::Post([self, result = std::move(result)]() mutable { self->Finish(std::move(result)); });
+    --pending;
+}
+
+void WebRequest::Finish(WebResult result) {
+    result_ = std::move(result);
+    done_ = true;
+    if (onDone_) {
+        Completion onDone = std::move(onDone_);
+        onDone(result_);
+    }
+}
+
+int WebRequest::pendingCount() { return pending.load(); }
+
+} // namespace engine
