@@ -64,15 +64,16 @@ void Engine::Step(float unscaledDelta) {
         TimeDriver::BeginFixedStep();
         ForEachLive([](Component& c) { c.FixedUpdate(); });
         const float dt = Time::fixedDeltaTime();
-        for (auto& s : systems_) s.system->OnFixedStep(dt);
+        ForEachSystem([dt](EngineSystem& s) { s.OnFixedStep(dt); });
         routines_.ResumeFixedStep();
         TimeDriver::EndFixedStep();
     }
     RunStarts();
     ForEachLive([](Component& c) { c.Update(); });
+    ForEachSystem([](EngineSystem& s) { s.OnUpdate(); });
     routines_.ResumeFrame();
     ForEachLive([](Component& c) { c.LateUpdate(); });
-    for (auto& s : systems_) s.system->OnLateFrame();
+    ForEachSystem([](EngineSystem& s) { s.OnLateFrame(); });
     routines_.ResumeEndOfFrame();
     ProcessDestroys(false);
     SceneManager::ProcessPendingLoads();
@@ -180,7 +181,8 @@ void Engine::ProcessDestroys(bool all) {
 }
 
 void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& fn) {
-    for (auto& s : systems_) fn(*s.system);
+    // By index: a system may add another while it is being stepped.
+    for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].system);
 }
 
 void Engine::BroadcastAwake(const std::function<void(Component&)>& fn) {

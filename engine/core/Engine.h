@@ -3,7 +3,7 @@
 // owns the loaded scenes, the live components and the routines, and drives the
 // simulated clock. A frame: drain the main-thread queue, advance the clock,
 // asynchronous scene work, pending starts, fixed steps (FixedUpdate, systems,
-// fixed-step routines), pending starts, Update, routines, LateUpdate, systems'
+// fixed-step routines), pending starts, Update, systems' update, routines, LateUpdate, systems'
 // late step, end-of-frame routines, destruction, pending scene loads.
 #include "engine/events/Event.h"
 #include "engine/routine/Routine.h"
@@ -33,6 +33,8 @@ public:
     virtual ~EngineSystem() = default;
     /// After FixedUpdate of every component, once per fixed step (seconds).
     virtual void OnFixedStep(float /*dt*/) {}
+    /// After Update of every component, before routines resume (tweens).
+    virtual void OnUpdate() {}
     /// After LateUpdate of every component.
     virtual void OnLateFrame() {}
     /// Before a scene's objects are destroyed.
@@ -81,6 +83,8 @@ public:
         }
         return nullptr;
     }
+    /// Visits the systems in the order they were added; a system added while
+    /// visiting is visited too.
     void ForEachSystem(const std::function<void(EngineSystem&)>& fn);
 
     /// Application events for code that is not a component.
