@@ -42,6 +42,8 @@ public:
     virtual int OwnedVehicleCount() const = 0;
     /// The live game configuration as JSON.
     virtual nlohmann::json GameConfigJson() const = 0;
+    /// True only in builds under store review.
+    virtual bool InReview() const { return false; }
 
     /// The installed access, or nullptr.
     static GameDataAccess* Current() { return current_.get(); }
