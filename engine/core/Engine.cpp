@@ -16,9 +16,10 @@
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
+std::uint64_t g_runs = 0;
 } // namespace
 
-Engine::Engine(EngineSettings settings) : settings_(settings) {
+Engine::Engine(EngineSettings settings) : settings_(settings), runId_(++g_runs) {
     if (g_engine) Log::Error("[Engine] a second engine was created; the first one stops being current");
     g_engine = this;
     TimeDriver::Reset();

@@ -66,6 +66,9 @@ public:
     void Quit();
 
     bool inFrame() const { return inFrame_; }
+    /// Unique per engine created in this process (never reused), so process-wide
+    /// state that belongs to one run can tell a new run from the old one.
+    std::uint64_t runId() const { return runId_; }
     const EngineSettings& settings() const { return settings_; }
     RoutineRunner& routines() { return routines_; }
     int liveComponentCount() const { return liveCount_; }
@@ -131,6 +134,7 @@ private:
     int deferDepth_ = 0;
     std::vector<Ref<GameObject>> deferred_;
     bool inFrame_ = false;
+    std::uint64_t runId_;
 };
 
 /// Defers Awake/OnEnable of objects created while it lives until it ends, so
