@@ -137,7 +137,7 @@ TEST_F(FileDataTest, CorruptSavesGiveNothingAndOneExceptionLine) {
 }
 
 TEST_F(FileDataTest, NamesWithAPathAreRefused) {
-    for (const std::string name : {"../escape", "a/b", "..", "dir\\file"}) {
+    for (const char* name : {"../escape", "a/b", "..", "dir\\file"}) {
         SCOPED_TRACE(name);
         LogCapture log;
         std::string failure;
