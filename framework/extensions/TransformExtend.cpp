@@ -1,6 +1,7 @@
 #include "framework/extensions/TransformExtend.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace game::TransformExtend {
 
@@ -45,6 +46,31 @@ void SetScale(Transform* t, Vector3 scale) { t->SetLocalScale(scale); }
 void SetScaleX(Transform* t, float v) { t->SetLocalScale(With(t->localScale(), &Vector3::x, v)); }
 void SetScaleY(Transform* t, float v) { t->SetLocalScale(With(t->localScale(), &Vector3::y, v)); }
 void SetScaleZ(Transform* t, float v) { t->SetLocalScale(With(t->localScale(), &Vector3::z, v)); }
+void SetLocalScale(Transform* t, float s) { SetScale(t, s); }
+void SetLocalScale(Transform* t, Vector3 scale) { SetScale(t, scale); }
+
+namespace {
+engine::Tweener<Vector3>& ScaleTween(Transform* t, Vector3 end, float duration, std::function<void()> onDone,
+                                     engine::Ease ease) {
+    auto& tween = engine::TweenScale(*t, end, duration);
+    tween.SetEase(ease);
+    if (onDone) tween.OnComplete(std::move(onDone));
+    return tween;
+}
+} // namespace
+
+engine::Tweener<Vector3>& DOLocalScale(Transform* t, float end, float duration, std::function<void()> onDone,
+                                       engine::Ease ease) {
+    return ScaleTween(t, {end, end, t->localScale().z}, duration, std::move(onDone), ease);
+}
+engine::Tweener<Vector3>& DOLocalScaleX(Transform* t, float end, float duration, std::function<void()> onDone,
+                                        engine::Ease ease) {
+    return ScaleTween(t, With(t->localScale(), &Vector3::x, end), duration, std::move(onDone), ease);
+}
+engine::Tweener<Vector3>& DOLocalScaleY(Transform* t, float end, float duration, std::function<void()> onDone,
+                                        engine::Ease ease) {
+    return ScaleTween(t, With(t->localScale(), &Vector3::y, end), duration, std::move(onDone), ease);
+}
 
 Vector3 GetRotation(const Transform* t) { return t->eulerAngles(); }
 

@@ -4,6 +4,9 @@
 // are relative to the parent; scale is always the local scale.
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweener.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -42,6 +45,18 @@ void SetScale(Transform* t, Vector3 scale);
 void SetScaleX(Transform* t, float v);
 void SetScaleY(Transform* t, float v);
 void SetScaleZ(Transform* t, float v);
+void SetLocalScale(Transform* t, float s);
+void SetLocalScale(Transform* t, Vector3 scale);
+/// Tweens the scale to (end, end, current z) over duration seconds of scaled
+/// time with `ease`, then calls onDone when given. The tween targets t.
+engine::Tweener<Vector3>& DOLocalScale(Transform* t, float end, float duration, std::function<void()> onDone,
+                                       engine::Ease ease);
+/// Tweens the scale to (end, current y, current z).
+engine::Tweener<Vector3>& DOLocalScaleX(Transform* t, float end, float duration, std::function<void()> onDone,
+                                        engine::Ease ease);
+/// Tweens the scale to (current x, end, current z).
+engine::Tweener<Vector3>& DOLocalScaleY(Transform* t, float end, float duration, std::function<void()> onDone,
+                                        engine::Ease ease);
 
 /// World Euler angles.
 Vector3 GetRotation(const Transform* t);

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/extensions/ShapeTransform.h"
 #include "framework/extensions/TransformExtend.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -88,4 +89,22 @@ TEST_F(TransformExtendTest, ShapeCopiesStoredPositionsWherePresent) {
     EXPECT_EQ(third->localPosition(), Vector3(2, 0, 0));
     EXPECT_EQ(first->localPosition(), Vector3(3, 0, 0));
     EXPECT_EQ(extra->localPosition(), Vector3::zero());
+}
+
+TEST_F(TransformExtendTest, ScaleTweensRunOnScaledTimeAndKeepOtherAxes) {
+    Transform* t = GameObject::Create("t")->transform();
+    t->SetLocalScale({1, 2, 3});
+    int done = 0;
+    TransformExtend::DOLocalScaleY(t, 4, 0.5f, [&] { ++done; }, engine::Ease::Linear);
+    engine::Time::SetTimeScale(0);
+    Frames(60);
+    EXPECT_EQ(t->localScale(), Vector3(1, 2, 3));
+    engine::Time::SetTimeScale(1);
+    engine->RunSeconds(0.6f);
+    EXPECT_EQ(t->localScale(), Vector3(1, 4, 3));
+    EXPECT_EQ(done, 1);
+
+    TransformExtend::DOLocalScale(t, 0.5f, 0.25f, nullptr, engine::Ease::InCubic);
+    engine->RunSeconds(0.3f);
+    EXPECT_EQ(t->localScale(), Vector3(0.5f, 0.5f, 3));
 }
