@@ -3,7 +3,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 
-namespace game {
+namespace Base {
 
 namespace {
 constexpr const char* PreferenceKey = "VibrationsController";
@@ -46,4 +46,4 @@ void VibrationManager::Awake() { instance_ = this; }
 
 void VibrationManager::Start() { lastTime_ = engine::Time::time(); }
 
-} // namespace game
+} // namespace Base

@@ -4,7 +4,7 @@
 // (at most one per 0.1 s of game time).
 #include "engine/core/Component.h"
 
-namespace game {
+namespace Base {
 
 class VibrationManager : public engine::Component {
     ENGINE_COMPONENT(VibrationManager)
@@ -48,4 +48,4 @@ private:
     static inline engine::Ref<VibrationManager> instance_;
 };
 
-} // namespace game
+} // namespace Base

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-namespace game::ColorExtend {
+namespace Base::ColorExtend {
 
 namespace {
 /// Shown when a colour cannot be written: a dark red that is still a valid tag.
@@ -37,4 +37,4 @@ std::string ConvertStringColor(std::string_view text, Color c) {
     return fmt::format("<color=#{}>{}</color>", ConverterColor(c, 255), text);
 }
 
-} // namespace game::ColorExtend
+} // namespace Base::ColorExtend

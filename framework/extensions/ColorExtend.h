@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace game::ColorExtend {
+namespace Base::ColorExtend {
 
 using engine::Color;
 
@@ -20,4 +20,4 @@ std::string ConverterColor(Color c, int alpha);
 /// "<color=#RRGGBBFF>" + text + "</color>".
 std::string ConvertStringColor(std::string_view text, Color c);
 
-} // namespace game::ColorExtend
+} // namespace Base::ColorExtend

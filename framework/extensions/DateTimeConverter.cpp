@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace game::DateTimeConverter {
+namespace Base::DateTimeConverter {
 
 using engine::DateTime;
 
@@ -83,4 +83,4 @@ std::string ToCountDown(DateTime point) {
     return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
 }
 
-} // namespace game::DateTimeConverter
+} // namespace Base::DateTimeConverter

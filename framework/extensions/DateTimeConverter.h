@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace game::DateTimeConverter {
+namespace Base::DateTimeConverter {
 
 /// The date and time in text, read with invariant conventions: "yyyy-MM-dd",
 /// "yyyy/MM/dd" or "MM/dd/yyyy", optionally followed by "HH:mm", "HH:mm:ss" or
@@ -17,4 +17,4 @@ engine::DateTime ToDateTime(std::string_view text);
 /// the point is not in the future.
 std::string ToCountDown(engine::DateTime point);
 
-} // namespace game::DateTimeConverter
+} // namespace Base::DateTimeConverter

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace game {
+namespace Base {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -40,4 +40,4 @@ Vector3 Multi(Vector3 a, float x, float y, float z) { return {a.x * x, a.y * y, 
 Vector2 Multi(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 } // namespace VectorExtend
 
-} // namespace game
+} // namespace Base

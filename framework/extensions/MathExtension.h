@@ -2,7 +2,7 @@
 // Small numeric and vector helpers used across the game.
 #include "engine/core/Math.h"
 
-namespace game {
+namespace Base {
 
 namespace MathExtension {
 /// v limited to [0, 1].
@@ -27,4 +27,4 @@ engine::Vector3 Multi(engine::Vector3 a, float x, float y, float z);
 engine::Vector2 Multi(engine::Vector2 a, engine::Vector2 b);
 } // namespace VectorExtend
 
-} // namespace game
+} // namespace Base

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-namespace game {
+namespace Base {
 
 using engine::Vector3;
 
@@ -105,4 +105,4 @@ Vector3 CalculateBezier(float t, std::span<const Vector3> values) { return Weigh
 
 } // namespace MovementExtend
 
-} // namespace game
+} // namespace Base

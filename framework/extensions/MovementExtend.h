@@ -6,7 +6,7 @@
 
 #include <span>
 
-namespace game {
+namespace Base {
 
 /// A vertical launch: gravity (m/s²) and initial speed (m/s).
 struct JumpData {
@@ -56,4 +56,4 @@ float CalculateBezier(float t, std::span<const float> values);
 engine::Vector3 CalculateBezier(float t, std::span<const engine::Vector3> values);
 } // namespace MovementExtend
 
-} // namespace game
+} // namespace Base

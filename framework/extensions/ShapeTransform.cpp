@@ -1,6 +1,6 @@
 #include "framework/extensions/ShapeTransform.h"
 
-namespace game {
+namespace Base {
 
 ShapeTransform* ShapeTransform::SetChildPos(std::span<engine::Transform* const> transforms) {
     for (std::size_t i = 0; i < posList.size() && i < transforms.size(); ++i) {
@@ -14,4 +14,4 @@ void ShapeTransform::RemapReferences(const engine::ObjectRemap& map) {
     for (auto& ref : posList) map.Remap(ref);
 }
 
-} // namespace game
+} // namespace Base

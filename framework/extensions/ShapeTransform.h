@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace game {
+namespace Base {
 
 class ShapeTransform : public engine::Component {
     ENGINE_COMPONENT(ShapeTransform)
@@ -22,4 +22,4 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override;
 };
 
-} // namespace game
+} // namespace Base

@@ -1,6 +1,6 @@
 #include "framework/extensions/StringExtend.h"
 
-namespace game::StringExtend {
+namespace Base::StringExtend {
 
 namespace {
 constexpr std::string_view DotlessI = "\xC4\xB1";  // U+0131 in UTF-8
@@ -25,4 +25,4 @@ std::string RegexToId(std::string_view name) {
     return id;
 }
 
-} // namespace game::StringExtend
+} // namespace Base::StringExtend

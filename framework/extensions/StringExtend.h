@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-namespace game::StringExtend {
+namespace Base::StringExtend {
 
 /// Lower-cases name (ASCII rules, whatever the process locale), turns every " "
 /// and "-" into "_" and every dotless "ı" into "i". Inner capitals give no
 /// separator: "City Race" gives "city_race", "CityRace" gives "cityrace".
 std::string RegexToId(std::string_view name);
 
-} // namespace game::StringExtend
+} // namespace Base::StringExtend

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 
-namespace game::TransformExtend {
+namespace Base::TransformExtend {
 
 namespace {
 /// v with one component replaced.
@@ -99,4 +99,4 @@ std::vector<Transform*> GetChilds(const Transform* t) {
 
 void SetLayer(Transform* t, int layer) { t->gameObject()->SetLayerRecursively(layer); }
 
-} // namespace game::TransformExtend
+} // namespace Base::TransformExtend

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace game::TransformExtend {
+namespace Base::TransformExtend {
 
 using engine::Transform;
 using engine::Vector3;
@@ -76,4 +76,4 @@ std::vector<Transform*> GetChilds(const Transform* t);
 /// Sets the layer of t's object and of every descendant.
 void SetLayer(Transform* t, int layer);
 
-} // namespace game::TransformExtend
+} // namespace Base::TransformExtend

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace game {
+namespace Base {
 
 std::string_view QualityName(Quality quality) {
     switch (quality) {
@@ -40,4 +40,4 @@ Quality QualityForMemory(bool isAndroid, int systemMemoryMb, int graphicsMemoryM
     return Quality::Low;
 }
 
-} // namespace game
+} // namespace Base

@@ -2,7 +2,7 @@
 // The graphics quality levels and the automatic choice from device memory.
 #include <string_view>
 
-namespace game {
+namespace Base {
 
 enum class Quality { Unknown = -1, Low = 0, Normal = 1, High = 2, Ultra = 3 };
 
@@ -14,4 +14,4 @@ std::string_view QualityName(Quality quality);
 /// system memory for each level than other platforms.
 Quality QualityForMemory(bool isAndroid, int systemMemoryMb, int graphicsMemoryMb);
 
-} // namespace game
+} // namespace Base

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace game::ScreenMetrics {
+namespace Base::ScreenMetrics {
 
 namespace {
 struct Band {
@@ -50,4 +50,4 @@ float DiagonalInches(int widthPx, int heightPx, float dpi) {
     return std::sqrt(w * w + h * h);
 }
 
-} // namespace game::ScreenMetrics
+} // namespace Base::ScreenMetrics

@@ -2,7 +2,7 @@
 // Pure screen arithmetic: the UI scale factor for an aspect ratio with its
 // tablet or phone class, the greatest common divisor of two sizes, and the
 // physical diagonal of a screen.
-namespace game::ScreenMetrics {
+namespace Base::ScreenMetrics {
 
 struct DeviceClass {
     float scale = 1.0f;
@@ -17,4 +17,4 @@ int Factor(int a, int b);
 /// √((width / dpi)² + (height / dpi)²) in inches for pixel sizes; 0 when dpi ≤ 0.
 float DiagonalInches(int widthPx, int heightPx, float dpi);
 
-} // namespace game::ScreenMetrics
+} // namespace Base::ScreenMetrics

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace game;
+using namespace Base;
 using engine::Vector3;
 
 namespace {

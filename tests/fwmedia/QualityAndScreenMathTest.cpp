@@ -5,7 +5,7 @@
 
 #include <vector>
 
-using namespace game;
+using namespace Base;
 
 TEST(QualityChoiceTest, MemoryThresholdsPerPlatform) {
     struct Case {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace game;
+using namespace Base;
 using engine::Color;
 using engine::DateTime;
 

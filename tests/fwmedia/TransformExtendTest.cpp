@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace game;
+using namespace Base;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace game;
+using namespace Base;
 
 namespace {
 class VibrationManagerTest : public testing_support::EngineTest {
