@@ -21,3 +21,11 @@ echo "== sanitized build =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DRACER_SANITIZE=ON -DRACER_BENCH=OFF
+
+echo "== fuzz (60 s) =="
+cmake -S . -B build/fuzz -G Ninja -DRACER_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRACER_FUZZ=ON \
+  -DRACER_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+cmake --build build/fuzz -j "$jobs" --target serial_fuzz
+mkdir -p build/fuzz/corpus
+build/fuzz/fuzz/serial_fuzz -max_total_time=60 -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/serial/fixtures

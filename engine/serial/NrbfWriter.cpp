@@ -208,17 +208,21 @@ private:
 
     void WriteReference(ObjectRef ref, int depth) {
         const Object& obj = Lookup(ref.id);
-        if (const auto* c = obj.AsClass(); c && c->valueType) {
-            WriteObject(obj, nextValueId_--, depth + 1);
-            return;
-        }
-        auto [it, fresh] = assigned_.try_emplace(ref.id, nextId_);
-        if (fresh) {
-            ++nextId_;
+        auto known = assigned_.find(ref.id);
+        if (known == assigned_.end()) {
+            if (const auto* c = obj.AsClass(); c && c->valueType) {
+                // Inline at its first use; a later use (never made by the runtime,
+                // but possible in a read graph) refers back to it.
+                std::int32_t id = nextValueId_--;
+                assigned_[ref.id] = id;
+                WriteObject(obj, id, depth + 1);
+                return;
+            }
+            known = assigned_.emplace(ref.id, nextId_++).first;
             queue_.push_back(ref.id);
         }
         Put(RecordType::MemberReference);
-        Raw(it->second);
+        Raw(known->second);
     }
 
     void WriteArray(const ArrayObject& array, std::int32_t id, int depth) {

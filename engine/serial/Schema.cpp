@@ -155,7 +155,8 @@ const std::vector<int>& ReadContext::Match(const ClassSchema& schema, const Clas
 
 void ReadContext::Enter(std::int32_t id) {
     if (!building_.insert(id).second) Fail("reference cycle through object " + std::to_string(id));
-    if (++depth_ > maxDepth_) Fail("objects nested deeper than " + std::to_string(maxDepth_));
+    if (++depth_ > limits_.maxDepth) Fail("objects nested deeper than " + std::to_string(limits_.maxDepth));
+    if (++reads_ > limits_.maxValues) Fail("more object reads than " + std::to_string(limits_.maxValues));
 }
 
 void ReadContext::Leave(std::int32_t id) {

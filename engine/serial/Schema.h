@@ -212,7 +212,7 @@ private:
 /// Reads typed records from the generic graph.
 class ReadContext {
 public:
-    ReadContext(const Graph& graph, int maxDepth) : graph_(graph), maxDepth_(maxDepth) {}
+    ReadContext(const Graph& graph, const ReadLimits& limits) : graph_(graph), limits_(limits) {}
 
     [[noreturn]] static void Fail(const std::string& why) { throw SchemaError(why); }
 
@@ -222,7 +222,8 @@ public:
     /// For each schema field, the index of the layout member that holds it, or -1.
     const std::vector<int>& Match(const ClassSchema& schema, const ClassLayout& layout);
 
-    /// Guards the reading of object `id` against cycles and deep nesting.
+    /// Guards the reading of object `id` against cycles, deep nesting and
+    /// reading shared objects into by-value records without end.
     void Enter(std::int32_t id);
     void Leave(std::int32_t id);
 
@@ -231,8 +232,9 @@ public:
 
 private:
     const Graph& graph_;
-    int maxDepth_;
+    const ReadLimits& limits_;
     int depth_ = 0;
+    std::size_t reads_ = 0;
     std::unordered_set<std::int32_t> building_;
     std::unordered_map<std::int32_t, std::shared_ptr<void>> shared_;
     std::map<std::pair<const ClassSchema*, const ClassLayout*>, std::vector<int>> matches_;
@@ -474,11 +476,11 @@ template <class T> struct ObjectReadResult {
     std::string error;        ///< why it was refused
 };
 
-template <DescribedClass T> ObjectReadResult<T> FromGraph(const Graph& graph, int maxDepth = ReadLimits{}.maxDepth) {
+template <DescribedClass T> ObjectReadResult<T> FromGraph(const Graph& graph, const ReadLimits& limits = {}) {
     ObjectReadResult<T> result;
     if (std::holds_alternative<std::monostate>(graph.root)) return result;
     try {
-        ReadContext ctx(graph, maxDepth);
+        ReadContext ctx(graph, limits);
         std::shared_ptr<T> root;
         Codec<std::shared_ptr<T>>::Read(root, graph.root, ctx);
         result.value = std::move(root);
@@ -499,7 +501,7 @@ ObjectReadResult<T> ReadObject(std::span<const std::uint8_t> bytes, const ReadLi
     const auto& allowed = AllowedClasses<T>();
     auto graph = ReadGraph(bytes, [&](std::string_view name) { return allowed.contains(std::string(name)); }, limits);
     if (!graph.graph) return {nullptr, graph.error};
-    return FromGraph<T>(*graph.graph, limits.maxDepth);
+    return FromGraph<T>(*graph.graph, limits);
 }
 
 } // namespace engine::serial

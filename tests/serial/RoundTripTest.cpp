@@ -1,4 +1,5 @@
 #include "tests/serial/InteropGraph.h"
+#include "tests/serial/StreamBuilder.h"
 
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
@@ -194,4 +195,20 @@ TEST(SerialRoundTrip, MissingMembersKeepDefaultsAndUnknownOnesAreSkipped) {
     EXPECT_EQ(read.value->level, 4);
     EXPECT_EQ(read.value->price, 99);
     EXPECT_EQ(read.value->factor, 0.0);
+}
+
+TEST(SerialRoundTrip, ValueTypeUsedAgainIsWrittenOnce) {
+    // A value type inline in the root that refers to itself, and the root's
+    // second member referring to it: written inline once, then by reference.
+    interop::StreamBuilder s;
+    s.Header().U8(4).I32(1).Str("Holder").I32(2).Str("a").Str("b").U8(2).U8(2);
+    s.U8(4).I32(-5).Str("V").I32(1).Str("self").U8(2).U8(9).I32(-5);
+    s.U8(9).I32(-5).End();
+    Graph g = MustRead(s.bytes);
+    auto bytes = MustWrite(g);
+    Graph back = MustRead(bytes);
+    const ClassObject* holder = back.Find(back.root)->AsClass();
+    EXPECT_EQ(holder->values[0], holder->values[1]);
+    EXPECT_TRUE(back.Find(holder->values[0])->AsClass()->valueType);
+    EXPECT_EQ(MustWrite(back), bytes);
 }
