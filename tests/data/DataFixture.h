@@ -1,0 +1,45 @@
+#pragma once
+// A data manager holding the shipped content, in a per-test data folder.
+#include "data/ContentLoader.h"
+#include "data/CurrencyManager.h"
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Services.h"
+#include "support/EngineFixture.h"
+
+namespace data_tests {
+
+class DataTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        game::DataManager::ResetForTests();
+    }
+    void TearDown() override {
+        game::DataManager::ResetForTests();
+        EngineTest::TearDown();
+    }
+
+    /// A manager with the shipped content that loads when it starts.
+    game::DataManager* StartManager(int bundleVersion) {
+        auto* object = engine::GameObject::Create("DataManager");
+        auto* manager = object->AddComponent<game::DataManager>();
+        manager->bundleVersion = bundleVersion;
+        manager->_gameData = game::ContentLoader::LoadStartingGameData();
+        manager->stageDatas = game::ContentLoader::LoadStageDatas();
+        manager->vehicleDatas = game::ContentLoader::LoadVehicleDatas();
+        manager->wheelDatas = game::ContentLoader::LoadWheelDatas();
+        manager->painDatas = game::ContentLoader::LoadPaintDatas();
+        Step();
+        return manager;
+    }
+
+    /// A later run of the game: the process state is gone, the data folder stays.
+    game::DataManager* Restart(int bundleVersion) {
+        engine::DestroyImmediate(game::DataManager::instance.get()->gameObject());
+        game::DataManager::ResetForTests();
+        return StartManager(bundleVersion);
+    }
+};
+
+} // namespace data_tests

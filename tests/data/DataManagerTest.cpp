@@ -1,0 +1,163 @@
+// Loading, saving and the install check over two runs in one data folder.
+#include "DataFixture.h"
+
+#include "framework/FileData.h"
+#include "engine/core/Log.h"
+
+#include "engine/io/Resources.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using game::DataManager;
+
+class DataManagerTest : public data_tests::DataTest {};
+
+TEST_F(DataManagerTest, FirstRunWithDoubleLoadThenLaterRunKeepsInstallVersion) {
+    auto* manager = StartManager(5);
+    ASSERT_TRUE(DataManager::IsLoaded);
+    manager->Load(); // the start-up routine loads a second time
+    auto user = DataManager::UserData;
+    EXPECT_TRUE(user->isFirstTime());
+    EXPECT_TRUE(user->isNew());
+    EXPECT_EQ(user->versionInstall(), 5);
+    EXPECT_EQ(user->versionCurrent(), 5);
+    EXPECT_EQ(user->name, "YOU");
+    EXPECT_EQ(manager->_gameData->userData->versionInstall(), 0) << "the authored graph is never played on";
+
+    // Play: money, a vehicle, an upgrade, a passed level.
+    game::CurrencyManager::AddSoft(250);
+    auto vehicles = DataManager::VehicleDatas;
+    std::shared_ptr<game::VehicleBase> hawk;
+    ASSERT_TRUE(vehicles->TryGetById("street_hawk", hawk));
+    vehicles->SetOwner(hawk);
+    hawk->UpdateById("top_speed");
+    auto first = DataManager::StageDatas->list[0]->levels[0];
+    first->SetCurrentRank(1);
+    first->bestRecord = 42.5f;
+    DataManager::Save();
+    ASSERT_TRUE(std::filesystem::exists(game::FileData::PathOf(Base::DataManagerBase::SAVEFILE)));
+
+    Restart(6);
+    user = DataManager::UserData;
+    EXPECT_FALSE(user->isFirstTime());
+    EXPECT_FALSE(user->isNew());
+    EXPECT_EQ(user->versionInstall(), 5);
+    EXPECT_EQ(user->versionCurrent(), 6);
+    EXPECT_EQ(user->totalSoftCurrency(), 750);
+    EXPECT_EQ(user->totalSoftEarn(), 250);
+    ASSERT_TRUE(DataManager::VehicleDatas->TryGetById("street_hawk", hawk));
+    EXPECT_TRUE(hawk->isOwner);
+    EXPECT_EQ(DataManager::VehicleDatas->current()->id, "street_hawk");
+    EXPECT_EQ(hawk->topSpeed()->currentLevel(), 1);
+    auto level = DataManager::StageDatas->list[0]->levels[0];
+    EXPECT_EQ(level->currentRank(), 1);
+    EXPECT_FLOAT_EQ(level->bestRecord, 42.5f);
+    EXPECT_TRUE(DataManager::StageDatas->list[0]->levels[1]->isUnlocked) << "unlocked by the passed level";
+    EXPECT_FALSE(DataManager::StageDatas->list[0]->levels[3]->isUnlocked) << "its previous race is not passed";
+    EXPECT_TRUE(DataManager::StageDatas->list[0]->levels[2]->isUnlocked) << "the stage's first timed level";
+}
+
+TEST_F(DataManagerTest, BundleVersionZeroCountsEveryRunAsFirst) {
+    StartManager(0);
+    DataManager::Save();
+    Restart(0);
+    EXPECT_TRUE(DataManager::UserData->isFirstTime());
+    EXPECT_EQ(DataManager::UserData->versionInstall(), 0);
+}
+
+TEST_F(DataManagerTest, SavingBeforeTheFirstLoadIsRefused) {
+    engine::LogCapture log;
+    DataManager::Save();
+    EXPECT_TRUE(log.Contains("DataManager NULL"));
+    auto* object = engine::GameObject::Create("DataManager");
+    auto* manager = object->AddComponent<DataManager>();
+    manager->loadOnStart = false;
+    Step();
+    DataManager::Save();
+    EXPECT_TRUE(log.Contains("DataManager Save refused"));
+    EXPECT_FALSE(std::filesystem::exists(game::FileData::PathOf(Base::DataManagerBase::SAVEFILE)));
+}
+
+TEST_F(DataManagerTest, GameStateCountersFollowRaces) {
+    auto* stateObject = engine::GameObject::Create("GameStateManager");
+    stateObject->AddComponent<Base::GameStateManager>();
+    StartManager(1);
+    auto user = DataManager::UserData;
+    using Base::GameState;
+    using Base::GameStateManager;
+    GameStateManager::OnGameStateChanged.Invoke(GameState::Play, GameState::Ready, std::any{});
+    GameStateManager::OnGameStateChanged.Invoke(GameState::Play, GameState::Pause, std::any{});
+    GameStateManager::OnGameStateChanged.Invoke(GameState::GameOver, GameState::WaitGameOver, std::any{});
+    GameStateManager::OnGameStateChanged.Invoke(GameState::Complete, GameState::WaitComplete, std::any{});
+    EXPECT_EQ(user->totalPlay(), 1);
+    EXPECT_EQ(user->totalComplete, 2);
+    EXPECT_EQ(user->totalWin, 1);
+    EXPECT_NE(DataManager::instance->playerInfo.find("Win - Compelete - Play: 1 - 2 - 1"), std::string::npos);
+}
+
+TEST_F(DataManagerTest, ForceLevelVarialWithoutVariantTableUsesTheNormalOne) {
+    StartManager(1);
+    DataManager::StageDatas->list[0]->levels[0]->SetCurrentRank(2);
+    DataManager::Save();
+    for (const char* varial : {"A", "B"}) {
+        DataManager::ForceLevelVarial(varial);
+        ASSERT_TRUE(DataManager::StageDatas);
+        EXPECT_EQ(DataManager::StageDatas->list.size(), 3u);
+        EXPECT_EQ(DataManager::StageDatas->list[0]->levels[0]->currentRank(), 2) << "saved progress re-applied";
+    }
+}
+
+TEST_F(DataManagerTest, ResetDataResetsTheLiveCollections) {
+    StartManager(1);
+    DataManager::VehicleDatas->UnlockAll();
+    DataManager::instance->ResetData();
+    int owned = 0;
+    for (const auto& v : DataManager::VehicleDatas->list) owned += v->isOwner ? 1 : 0;
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(DataManager::VehicleDatas->list[2]->currencyType, game::CurrencyType::Soft);
+}
+
+TEST_F(DataManagerTest, ShippedContentLoads) {
+    StartManager(1);
+    EXPECT_GE(DataManager::VehicleDatas->list.size(), 8u);
+    EXPECT_EQ(DataManager::WheelDatas->list.size(), 6u);
+    EXPECT_EQ(DataManager::PaintDatas->list.size(), 8u);
+    EXPECT_EQ(game::ContentLoader::LoadGlassDatas()->list.size(), 3u);
+    std::set<game::GameMode> modes;
+    for (const auto& stage : DataManager::StageDatas->list) {
+        EXPECT_GE(stage->levels.size(), 8u);
+        for (const auto& level : stage->levels) {
+            modes.insert(level->mode);
+            EXPECT_EQ(level->missions.size(), 4u);
+            EXPECT_FALSE(level->model.empty());
+        }
+    }
+    EXPECT_EQ(modes.size(), 6u) << "every game mode is played somewhere";
+    std::set<game::CurrencyType> kinds;
+    for (const auto& v : DataManager::VehicleDatas->list) {
+        kinds.insert(v->currencyType);
+        EXPECT_EQ(v->upgrade().size(), 4u);
+        EXPECT_TRUE(v->wheelItem()) << v->id;
+        EXPECT_TRUE(v->paintItem()) << v->id;
+    }
+    EXPECT_EQ(kinds.size(), 4u) << "level, soft, hard and ad unlocks";
+}
+
+TEST_F(DataManagerTest, MalformedAssetIsLoggedAndSkipped) {
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets.path() / "Resources/Datas");
+    std::ofstream(assets.path() / "Resources/Datas/WheelDatas.json") << "{\"list\": [ {\"name\": \"x\" ";
+    engine::Resources::SetAssetsRoot(assets.path());
+    engine::LogCapture log;
+    auto wheels = game::ContentLoader::LoadWheelDatas();
+    engine::Resources::SetAssetsRoot({});
+    EXPECT_TRUE(wheels->list.empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("WheelDatas"));
+}
+
+} // namespace
