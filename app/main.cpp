@@ -1,6 +1,9 @@
 // racer: the headless game. Boots the engine, loads the start scene and runs
 // frames on the simulated clock, then saves stored preferences and exits.
+#include "data/ContentLoader.h"
+#include "data/DataManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
@@ -29,6 +32,14 @@ int Run(const Options& options) {
     engine::Engine engine(settings);
     game::RegisterScenes();
     if (!engine::SceneManager::LoadScene(game::kStartScene)) return 1;
+    if (!game::DataManager::instance) {
+        // Until the start scene places the data manager, the runner does.
+        engine::GameObject* object = engine::GameObject::Create("DataManager");
+        engine::DontDestroyOnLoad(object);
+        auto* manager = object->AddComponent<game::DataManager>();
+        manager->bundleVersion = engine::Application::buildNumber();
+        game::ContentLoader::FillAuthoredData(*manager);
+    }
 
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
@@ -45,6 +56,7 @@ int Run(const Options& options) {
     }
     engine.Quit();
     engine::PlayerPrefs::Save();
+    std::printf("%s\n", game::DataManager::ProfileLine().c_str());
     std::printf("racer: %d frames, %.2f s simulated, seed %llu, data folder %s\n", frames,
                 static_cast<double>(engine::Time::unscaledTime()), static_cast<unsigned long long>(options.seed),
                 engine::Application::persistentDataPath().c_str());

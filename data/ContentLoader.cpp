@@ -228,4 +228,14 @@ std::shared_ptr<GameData> LoadStartingGameData(const std::string& path) {
     return data;
 }
 
+void FillAuthoredData(DataManager& manager) {
+    manager._gameData = LoadStartingGameData();
+    manager.stageDatas = LoadStageDatas();
+    manager.stageDatas_A = LoadStageDatas(kStageDatasA);
+    manager.vehicleDatas = LoadVehicleDatas();
+    manager.wheelDatas = LoadWheelDatas();
+    manager.painDatas = LoadPaintDatas();
+    manager.characterDatas = std::make_shared<CharacterDatas>();
+}
+
 } // namespace game::ContentLoader

@@ -2,6 +2,7 @@
 // The authored data that ships, read from its JSON assets. A missing or
 // malformed asset is logged (by the resource loader, with file and position)
 // and gives an empty collection, so the game goes on without it.
+#include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/PartDatas.h"
 #include "data/StageDatas.h"
@@ -28,5 +29,8 @@ std::shared_ptr<GlassDatas> LoadGlassDatas(const std::string& path = kGlassDatas
 std::shared_ptr<StageDatas> LoadStageDatas(const std::string& path = kStageDatas);
 /// The authored starting graph: configuration defaults and the starting profile.
 std::shared_ptr<GameData> LoadStartingGameData(const std::string& path = kGameData);
+
+/// Gives a data manager the shipped content as its authored data.
+void FillAuthoredData(DataManager& manager);
 
 } // namespace game::ContentLoader

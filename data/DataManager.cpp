@@ -252,6 +252,18 @@ void DataManager::ResetData() {
     engine::Log::Info("ResetData DONE!");
 }
 
+std::string DataManager::ProfileLine() {
+    if (!UserData) return "profile: not loaded";
+    auto vehicle = VehicleDatas ? VehicleDatas->current() : nullptr;
+    auto level = StageDatas ? StageDatas->currentLevel() : nullptr;
+    return fmt::format("profile: {}, Cash {}, Token {}, races {} (won {}, finished {}), level point {}, vehicle {}, "
+                       "level {}, build {} (installed {}){}",
+                       UserData->name, UserData->totalSoftCurrency(), UserData->totalHardCurrency(),
+                       UserData->totalPlay(), UserData->totalWin, UserData->totalComplete, UserData->levelPoint(),
+                       vehicle ? vehicle->id : "-", level ? level->id : "-", UserData->versionCurrent(),
+                       UserData->versionInstall(), UserData->isFirstTime() ? ", first run" : "");
+}
+
 void DataManager::ResetForTests() {
     GameData.reset();
     GameConfig.reset();

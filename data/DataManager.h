@@ -78,6 +78,9 @@ public:
     void UnlockAll();
     void ResetData();
 
+    /// The player's profile in one line (the runner prints it).
+    static std::string ProfileLine();
+
     /// Back to a process that never loaded (tests).
     static void ResetForTests();
 

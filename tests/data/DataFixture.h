@@ -25,11 +25,7 @@ protected:
         auto* object = engine::GameObject::Create("DataManager");
         auto* manager = object->AddComponent<game::DataManager>();
         manager->bundleVersion = bundleVersion;
-        manager->_gameData = game::ContentLoader::LoadStartingGameData();
-        manager->stageDatas = game::ContentLoader::LoadStageDatas();
-        manager->vehicleDatas = game::ContentLoader::LoadVehicleDatas();
-        manager->wheelDatas = game::ContentLoader::LoadWheelDatas();
-        manager->painDatas = game::ContentLoader::LoadPaintDatas();
+        game::ContentLoader::FillAuthoredData(*manager);
         Step();
         return manager;
     }
