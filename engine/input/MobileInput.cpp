@@ -1,0 +1,134 @@
+#include "engine/input/MobileInput.h"
+
+#include "engine/core/Math.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct InputState {
+    MobileController controller = MobileController::TouchScreen;
+    Event<MobileController> changed;
+    MobileInput::Buttons buttons;
+    MobileLayout* layouts[3] = {nullptr, nullptr, nullptr};
+    std::function<void(VehicleInput&)> script;
+    VehicleInput record;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+float Value(const Ref<OnScreenButton>& b) { return b ? b->input() : 0.0f; }
+
+} // namespace
+
+float MobileInput::buttonSensitivity = 5.0f;
+float MobileInput::buttonGravity = 5.0f;
+float MobileInput::gyroSensitivity = 1.0f;
+float MobileInput::tilt = 0.0f;
+
+void OnScreenButton::OnEnable() { MobileInputSystem::EnsureRunning(); }
+
+void OnScreenButton::Release() {
+    pressing_ = false;
+    input_ = 0.0f;
+}
+
+void OnScreenButton::Advance(float dt, float sensitivity, float gravity) {
+    input_ = pressing_ ? Mathf::MoveTowards(input_, 1.0f, dt * sensitivity) : Mathf::MoveTowards(input_, 0.0f, dt * gravity);
+}
+
+void SteeringWheelControl::SetAngle(float degrees) {
+    angle_ = Mathf::Clamp(degrees, -maximumSteeringAngle, maximumSteeringAngle);
+}
+
+void SteeringWheelControl::Advance(float dt) {
+    if (!held_) angle_ = Mathf::MoveTowards(angle_, 0.0f, returnSpeed * dt);
+}
+
+MobileController MobileInput::controller() { return State().controller; }
+Event<MobileController>& MobileInput::controllerChanged() { return State().changed; }
+MobileInput::Buttons& MobileInput::buttons() { return State().buttons; }
+
+void MobileInput::SetLayouts(MobileLayout* touch, MobileLayout* wheel, MobileLayout* gyro) {
+    State().layouts[0] = touch;
+    State().layouts[1] = wheel;
+    State().layouts[2] = gyro;
+}
+
+void MobileInput::SetController(MobileController type) {
+    MobileInputSystem::EnsureRunning();
+    auto& s = State();
+    s.controller = type;
+    const int live = type == MobileController::TouchScreen ? 0 : type == MobileController::SteeringWheel ? 1
+                   : type == MobileController::Gyro        ? 2 : -1;
+    if (live >= 0) {
+        for (int i = 0; i < 3; ++i) {
+            if (i != live && s.layouts[i]) s.layouts[i]->DisableLayout();
+        }
+        if (s.layouts[live]) s.layouts[live]->InitLayout();
+    }
+    s.changed.Invoke(type);
+}
+
+const VehicleInput& MobileInput::current() { return State().record; }
+
+void MobileInput::SetScriptedSource(std::function<void(VehicleInput&)> source) {
+    MobileInputSystem::EnsureRunning();
+    State().script = std::move(source);
+}
+
+bool MobileInput::scripted() { return static_cast<bool>(State().script); }
+
+void MobileInput::Update(float dt) {
+    auto& s = State();
+    VehicleInput& r = s.record;
+    if (s.script) {
+        s.script(r);
+        return;
+    }
+    auto& b = s.buttons;
+    for (auto* button : {&b.gas, &b.leftBrake, &b.rightBrake, &b.left, &b.right, &b.handbrake, &b.leftNitro,
+                         &b.rightNitro, &b.leftShield, &b.rightShield}) {
+        if (OnScreenButton* live = button->get()) live->Advance(dt, buttonSensitivity, buttonGravity);
+    }
+    r.throttle = Value(b.gas);
+    r.brake = std::max(Value(b.leftBrake), Value(b.rightBrake));
+    r.handbrake = Value(b.handbrake);
+    r.boost = std::max(Value(b.leftNitro), Value(b.rightNitro));
+    r.shield = std::max(Value(b.leftShield), Value(b.rightShield));
+    switch (s.controller) {
+    case MobileController::SteeringWheel:
+        if (SteeringWheelControl* wheel = b.steeringWheel.get()) {
+            wheel->Advance(dt);
+            r.steer = wheel->input();
+        } else {
+            r.steer = 0.0f;
+        }
+        break;
+    case MobileController::Gyro: r.steer = Mathf::Clamp(tilt * gyroSensitivity, -1.0f, 1.0f); break;
+    default: r.steer = Mathf::Clamp(Value(b.right) - Value(b.left), -1.0f, 1.0f); break;
+    }
+}
+
+void MobileInput::Reset() {
+    State() = InputState{};
+    buttonSensitivity = 5.0f;
+    buttonGravity = 5.0f;
+    gyroSensitivity = 1.0f;
+    tilt = 0.0f;
+}
+
+void MobileInputSystem::EnsureRunning() {
+    if (Engine* engine = Engine::Get(); engine && !engine->GetSystem<MobileInputSystem>()) {
+        engine->AddSystem(std::make_unique<MobileInputSystem>());
+    }
+}
+
+void MobileInputSystem::OnUpdate() { MobileInput::Update(Time::deltaTime()); }
+
+} // namespace engine

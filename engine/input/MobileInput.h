@@ -1,0 +1,130 @@
+#pragma once
+// The mobile input layer the vehicle controller reads: on-screen pedal and
+// boost buttons whose value rises while pressed (sensitivity, per second) and
+// falls when released (gravity, per second); a steering wheel turned by drag
+// up to its maximum angle; tilt; the controller type with its changed
+// notification and the three control layouts it switches between; and the
+// one input record, rewritten in place every frame. A scripted source (tests,
+// the headless runner) writes the same record instead.
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/events/Event.h"
+#include "engine/ui/Pointer.h"
+
+#include <functional>
+
+namespace engine {
+
+enum class MobileController { TouchScreen = 0, Gyro = 1, SteeringWheel = 2, Joystick = 3 };
+
+/// What the driver asks of the car this frame: throttle, brake and boosts
+/// 0..1, steer -1 (left) .. 1 (right).
+struct VehicleInput {
+    float throttle = 0.0f;
+    float brake = 0.0f;
+    float steer = 0.0f;
+    float handbrake = 0.0f;
+    float boost = 0.0f;
+    float shield = 0.0f;
+};
+
+class OnScreenButton final : public Component, public IPointerDownHandler, public IPointerUpHandler {
+    ENGINE_COMPONENT(OnScreenButton)
+
+public:
+    bool pressing() const { return pressing_; }
+    /// 0..1.
+    float input() const { return input_; }
+    void SetPressed(bool pressed) { pressing_ = pressed; }
+    /// Lets go at once: not pressing, value 0.
+    void Release();
+    /// Moves the value toward 1 while pressed, else toward 0.
+    void Advance(float dt, float sensitivity, float gravity);
+
+    void OnPointerDown(const PointerEventData&) override { pressing_ = true; }
+    void OnPointerUp(const PointerEventData&) override { pressing_ = false; }
+    void OnEnable() override;
+    void OnDisable() override { Release(); }
+
+private:
+    bool pressing_ = false;
+    float input_ = 0.0f;
+};
+
+class SteeringWheelControl final : public Component, public IDragHandler, public IPointerDownHandler,
+                                    public IPointerUpHandler {
+    ENGINE_COMPONENT(SteeringWheelControl)
+
+public:
+    /// Degrees either way.
+    float maximumSteeringAngle = 270.0f;
+    /// Degrees per pixel of horizontal drag.
+    float degreesPerPixel = 1.0f;
+    /// Degrees per second back to centre once released.
+    float returnSpeed = 400.0f;
+
+    float angle() const { return angle_; }
+    void SetAngle(float degrees);
+    /// -1..1.
+    float input() const { return maximumSteeringAngle > 0 ? angle_ / maximumSteeringAngle : 0.0f; }
+    bool held() const { return held_; }
+    void Advance(float dt);
+
+    void OnPointerDown(const PointerEventData&) override { held_ = true; }
+    void OnDrag(const PointerEventData& data) override { SetAngle(angle_ + data.delta.x * degreesPerPixel); }
+    void OnPointerUp(const PointerEventData&) override { held_ = false; }
+
+private:
+    float angle_ = 0.0f;
+    bool held_ = false;
+};
+
+/// A control layout the input layer switches on and off with the controller type.
+class MobileLayout {
+public:
+    virtual ~MobileLayout() = default;
+    virtual void InitLayout() = 0;
+    virtual void DisableLayout() = 0;
+};
+
+class MobileInput {
+public:
+    static MobileController controller();
+    /// Switches layouts (the new type's on, the others off) and notifies.
+    static void SetController(MobileController type);
+    static Event<MobileController>& controllerChanged();
+
+    struct Buttons {
+        Ref<OnScreenButton> gas, leftBrake, rightBrake, left, right, handbrake, leftNitro, rightNitro, leftShield,
+            rightShield;
+        Ref<SteeringWheelControl> steeringWheel;
+    };
+    static Buttons& buttons();
+    /// Layouts for touch, steering wheel and tilt, in that order (Joystick has none).
+    static void SetLayouts(MobileLayout* touch, MobileLayout* wheel, MobileLayout* gyro);
+
+    /// Per second.
+    static float buttonSensitivity;
+    static float buttonGravity;
+    static float gyroSensitivity;
+    /// Sideways tilt of the device, -1..1 (headless: set by tests).
+    static float tilt;
+
+    static const VehicleInput& current();
+    /// A function that writes the record every frame instead of the controls.
+    static void SetScriptedSource(std::function<void(VehicleInput&)> source);
+    static bool scripted();
+    /// Rewrites the record for `dt` seconds (the frame does it after Update).
+    static void Update(float dt);
+    /// Clears every setting and the record (tests, new engines).
+    static void Reset();
+};
+
+/// Steps the input layer once a frame.
+class MobileInputSystem final : public EngineSystem {
+public:
+    static void EnsureRunning();
+    void OnUpdate() override;
+};
+
+} // namespace engine
