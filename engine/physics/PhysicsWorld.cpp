@@ -142,7 +142,11 @@ struct BulletParts {
 PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<BulletParts>()) { SetGravity(Physics::gravity()); }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& entry : actions_) bt_->world.removeAction(entry.action);
+    auto actions = std::move(actions_);
+    for (auto& entry : actions) {
+        bt_->world.removeAction(entry.action);
+        if (entry.onRemoved) entry.onRemoved();
+    }
     for (auto& [order, state] : states_) {
         if (state->inWorld) bt_->world.removeRigidBody(state->object.get());
         if (state->body) {

@@ -1,0 +1,95 @@
+#pragma once
+// The game's vehicle controller: a Bullet raycast vehicle on the Rigidbody of
+// the same object. Four wheels (FL, FR, RL, RR) cast rays down from their
+// mount points; suspension, tyre grip and engine force act on the body.
+// Rear-wheel drive; the handbrake locks and loosens the rear wheels.
+//
+// Each fixed step (before the physics step) it reads the input record, picks
+// gear and direction, applies engine force from the torque curve up to the
+// effective top speed, brakes, steering (narrowing with speed), nitro thrust,
+// down force, steering assistance and the speed limit (a hard cap), and
+// watches for a flipped or stuck car. Above the top speed without a limit
+// (downhill, nitro ended) the car slows by half its excess a second.
+#include "engine/vehicle/VehicleController.h"
+
+#include <memory>
+#include <vector>
+
+class btRaycastVehicle;
+struct btVehicleRaycaster;
+
+namespace engine {
+
+class PhysicsWorld;
+
+/// Mount and suspension of one wheel (metres, in the car's local frame).
+struct WheelSetup {
+    /// Where the suspension is fixed on the body (top of its travel).
+    Vector3 mountPoint;
+    float radius = 0.35f;
+    float suspensionRestLength = 0.35f;
+};
+
+class RaycastVehicleController final : public VehicleController {
+    ENGINE_COMPONENT(RaycastVehicleController)
+
+public:
+    RaycastVehicleController();
+    RaycastVehicleController(const RaycastVehicleController& other);
+    ~RaycastVehicleController() override;
+
+    /// Wheel layout, FL, FR, RL, RR (default: a 1.6 m track, 2.6 m wheelbase).
+    /// Takes effect when the vehicle is built (on enable).
+    const std::vector<WheelSetup>& wheelSetup() const { return setup_; }
+    void SetWheelSetup(std::vector<WheelSetup> wheels);
+    /// Visual wheel transforms, posed after every frame (optional).
+    void SetWheelTransform(int wheel, Transform* visual);
+    /// Suspension stiffness (per kg of car, 1/s²) and damping.
+    float suspensionStiffness() const { return stiffness_; }
+    void SetSuspensionStiffness(float value) { stiffness_ = value; }
+    /// Tyre grip (friction impulse per suspension impulse).
+    float tyreGrip() const { return grip_; }
+    void SetTyreGrip(float value) { grip_ = value; }
+
+    float speed() const override;
+    void SetSpeed(float kmh) override;
+    bool isGrounded() const override;
+    bool anyWheelGrounded() const override;
+    bool isDrifting() const override { return drifting_; }
+    const std::vector<VehicleWheel>& wheels() const override { return wheels_; }
+    void SetWheelMotorTorque(int wheel, float newtonMetres) override;
+    Rigidbody* rigidbody() const override;
+    void Repair() override;
+    void ResetCar(bool toCheckpoint) override;
+    /// Speed along the car's forward axis (km/h, negative backwards).
+    float forwardSpeed() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    bool EnsureVehicle();
+    void ReleaseVehicle();
+    void ReadWheels();
+    void Drive(const VehicleInputs& in, float dt);
+    void Steer(const VehicleInputs& in, float dt);
+    void Assist(const VehicleInputs& in, float dt);
+    void LimitSpeed(float dt);
+    void Detach(int wheel);
+    void WatchForReset(const VehicleInputs& in, float dt);
+
+    std::vector<WheelSetup> setup_;
+    std::vector<VehicleWheel> wheels_;
+    float stiffness_ = 35;
+    float grip_ = 1.6f;
+    float steerAngle_ = 0;    // degrees, current
+    bool drifting_ = false;
+    PhysicsWorld* world_ = nullptr;
+    std::unique_ptr<btVehicleRaycaster> raycaster_;
+    std::unique_ptr<btRaycastVehicle> vehicle_;
+};
+
+} // namespace engine
