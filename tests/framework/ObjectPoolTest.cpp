@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/pool/ObjectPoolExtensions.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +142,23 @@ TEST_F(ObjectPoolTest, RemovalByNameWaitsThenDestroysCopiesAndPools) {
     EXPECT_EQ(ObjectPool::CountPooled(model), 0);
     EXPECT_EQ(ObjectPool::CountPooled(other), 1);
     EXPECT_EQ(PoolChildren(), 1);
+}
+
+TEST_F(ObjectPoolTest, ComponentFormsAndExtensionCallsWorkOnTheComponentsObject) {
+    Marker* model = Template("bolt")->GetComponent<Marker>();
+    Base::CreatePool(model, 1);
+    auto* parent = GameObject::Create("holder");
+    Marker* copy = Base::Spawn(model, parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, model);
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(Base::CountSpawned(model), 1);
+    std::vector<Marker*> out;
+    Base::GetSpawned(model, out, false);
+    EXPECT_EQ(out, std::vector<Marker*>{copy});
+    Base::Recycle(copy);
+    EXPECT_EQ(Base::CountPooled(model), 1);
+    EXPECT_EQ(Base::Spawn(model, Vector3{0, 1, 0}), copy);
+    Base::RecycleAll(model);
+    EXPECT_EQ(Base::CountSpawned(model), 0);
 }
