@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/time/WallClock.h"
+#include "framework/GameStateManager.h"
 #include "services/AnalyticsEvents.h"
 #include "services/FirebaseManager.h"
 #include "services/GameDataAccess.h"
@@ -56,6 +57,15 @@ void GameStatsBase::LogEvent(const std::string& eventName, const std::optional<B
     Base::FirebaseManager::LogEvent(eventName, parameters.value_or(Base::EventParameters{}));
 }
 
+void GameStatsBase::Awake() {
+    stateToken_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
+        this, [this](Base::GameState current, Base::GameState last, const std::any&) {
+            OnGameStateChanged(Base::GameStateName(current), Base::GameStateName(last));
+        });
+}
+
+void GameStatsBase::OnDestroy() { Base::GameStateManager::OnGameStateChanged.Unsubscribe(stateToken_); }
+
 void GameStatsBase::OnGameStateChanged(const std::string& current, const std::string& /*last*/) {
     currentState_ = current;
     auto* data = GameDataAccess::Current();
@@ -83,7 +93,10 @@ void GameStatsBase::ResetForTests() {
     OnRankChanged.Clear();
 }
 
-void GameStats::Awake() { instance = this; }
+void GameStats::Awake() {
+    instance = this;
+    GameStatsBase::Awake();
+}
 
 void GameStats::SetSpeed(float value) { SetFigure(speed_, value, OnSpeedChanged); }
 void GameStats::SetSpeedMax(float value) { SetFigure(speedMax_, value, OnSpeedMaxChanged); }

@@ -3,6 +3,7 @@
 #include "services/ConsentAndReview.h"
 #include "services/GameDataAccess.h"
 #include "services/GameStats.h"
+#include "framework/GameStateManager.h"
 
 using namespace game;
 using engine::AnalyticsValue;
@@ -75,6 +76,15 @@ TEST_F(GameStatsTest, PausedAndResumedRaceCountsEveryPlayAndOneCompletion) {
     EXPECT_EQ(*e.Find("gamestage"), AnalyticsValue(std::string("complete")));
     EXPECT_EQ(*e.Find("totalgameover"), AnalyticsValue(std::int64_t{3}));
     EXPECT_EQ(GameStats::instance.get(), stats);
+}
+
+TEST_F(GameStatsTest, FollowsTheGameStateManagerUntilDestroyed) {
+    engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
+    Base::GameStateManager::Play();
+    EXPECT_EQ(fakes.analytics->EventNames(), (std::vector<std::string>{"level_play", "gamestate_play_time"}));
+    engine::DestroyImmediate(stats->gameObject());
+    Base::GameStateManager::Pause();
+    EXPECT_EQ(fakes.analytics->EventNames().size(), 2u);
 }
 
 TEST_F(GameStatsTest, GameOverSendsTheLevelThenTheModeEvent) {
