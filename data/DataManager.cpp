@@ -1,5 +1,6 @@
 #include "data/DataManager.h"
 
+#include "data/DataManagerAccess.h"
 #include "data/FakePlayerDataManager.h"
 #include "data/SaveSchema.h"
 #include "engine/core/Log.h"
@@ -13,19 +14,6 @@ namespace game {
 
 namespace {
 
-const char* GameModeName(GameMode mode) {
-    switch (mode) {
-    case GameMode::Time: return "Time";
-    case GameMode::Destroy: return "Destroy";
-    case GameMode::Trial: return "Trial";
-    case GameMode::Jump: return "Jump";
-    case GameMode::Pvp: return "Pvp";
-    case GameMode::Free: return "Free";
-    case GameMode::All: return "All";
-    }
-    return "All";
-}
-
 template <class Collection> std::shared_ptr<Collection> CloneOf(const std::shared_ptr<Collection>& authored) {
     return authored ? authored->Clone() : nullptr;
 }
@@ -36,6 +24,7 @@ void DataManager::Awake() {
     engine::Time::SetTargetFrameRate(60);
     instance = engine::Ref<DataManager>(this);
     DataManagerBase::Awake();
+    GameDataAccess::Install(std::make_shared<DataManagerAccess>());
     stateToken_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
         [this](Base::GameState current, Base::GameState last, const std::any& data) {
             OnGameStateChanged(current, last, data);
@@ -51,7 +40,10 @@ void DataManager::Start() {
 void DataManager::OnDestroy() {
     Base::GameStateManager::OnGameStateChanged.Unsubscribe(stateToken_);
     VehicleBase::OnUpgradeChanged.Unsubscribe(upgradeToken_);
-    if (instance.get() == this) instance = {};
+    if (instance.get() == this) {
+        instance = {};
+        GameDataAccess::Install(nullptr);
+    }
 }
 
 void DataManager::OnApplicationPause(bool paused) {

@@ -2,6 +2,7 @@
 #include "DataFixture.h"
 
 #include "framework/FileData.h"
+#include "services/GameDataAccess.h"
 #include "engine/core/Log.h"
 
 #include "engine/io/Resources.h"
@@ -97,6 +98,25 @@ TEST_F(DataManagerTest, GameStateCountersFollowRaces) {
     EXPECT_EQ(user->totalComplete, 2);
     EXPECT_EQ(user->totalWin, 1);
     EXPECT_NE(DataManager::instance->playerInfo.find("Win - Compelete - Play: 1 - 2 - 1"), std::string::npos);
+}
+
+TEST_F(DataManagerTest, ServicesSeeTheLiveDataWhileTheManagerLives) {
+    auto* manager = StartManager(1);
+    auto* access = game::GameDataAccess::Current();
+    ASSERT_TRUE(access);
+    EXPECT_EQ(access->OwnedVehicleCount(), 1);
+    EXPECT_EQ(access->CurrentStageIndex(), 0);
+    auto* level = access->CurrentLevel();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->Id(), "track_1_1");
+    EXPECT_EQ(level->GameModeName(), "Pvp");
+    level->AddPlay();
+    EXPECT_EQ(DataManager::StageDatas->currentLevel()->totalPlay, 1);
+    access->AddPlayTime(30);
+    EXPECT_EQ(DataManager::UserData->totalTimePlay(), 30);
+    EXPECT_EQ(access->GameConfigJson().at("carCount"), 4);
+    engine::DestroyImmediate(manager->gameObject());
+    EXPECT_FALSE(game::GameDataAccess::Current());
 }
 
 TEST_F(DataManagerTest, ForceLevelVarialWithoutVariantTableUsesTheNormalOne) {
