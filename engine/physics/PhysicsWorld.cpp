@@ -44,9 +44,12 @@ struct LayerFilter final : btOverlapFilterCallback {
         if (!s0 || !s1) return true;
         if (s0->trigger && s1->trigger) return false;
         if (!s0->moving && !s1->moving) return false;
+        // Kinematic and static colliders push nothing: only triggers care.
+        if (!Dynamic(*s0) && !Dynamic(*s1) && !s0->trigger && !s1->trigger) return false;
         if (RidesOn(*s0, *s1) || RidesOn(*s1, *s0)) return false;
         return PhysicsLayers::Collides(s0->layer, s1->layer);
     }
+    static bool Dynamic(const BodyState& s) { return s.body && !s.body->isKinematic(); }
     static bool RidesOn(const BodyState& trigger, const BodyState& other) {
         return trigger.single && other.body && trigger.single->attachedRigidbody() == other.body;
     }

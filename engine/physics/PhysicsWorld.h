@@ -9,7 +9,8 @@
 // - triggers: OnTriggerX(other collider) to the trigger's object, and
 //   OnTriggerX(trigger) to the other collider's object and to its body's
 //   object when that is a different one.
-// Messages go to the enabled components of a live object. A pair whose
+// Pairs of kinematic and static colliders never touch (only triggers report
+// them). Messages go to the enabled components of a live object. A pair whose
 // collider was switched off or destroyed is dropped without an exit.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

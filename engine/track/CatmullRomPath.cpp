@@ -69,16 +69,45 @@ Vector3 CatmullRomPath::TangentAt(float s) const {
     return d.normalized();
 }
 
+void CatmullRomPath::ClosestOnSegment(std::size_t i, Vector3 position, float& distanceSq, float& at) const {
+    const Vector3 a = dense_[i - 1], ab = dense_[i] - a;
+    const float lengthSq = ab.sqrMagnitude();
+    const float t = lengthSq > 0 ? std::clamp(Vector3::Dot(position - a, ab) / lengthSq, 0.0f, 1.0f) : 0;
+    distanceSq = (a + ab * t - position).sqrMagnitude();
+    at = distances_[i - 1] + (distances_[i] - distances_[i - 1]) * t;
+}
+
 float CatmullRomPath::ClosestDistance(Vector3 position) const {
     float best = 0, bestSq = -1;
     for (std::size_t i = 1; i < dense_.size(); ++i) {
-        const Vector3 a = dense_[i - 1], ab = dense_[i] - a;
-        const float lengthSq = ab.sqrMagnitude();
-        const float t = lengthSq > 0 ? std::clamp(Vector3::Dot(position - a, ab) / lengthSq, 0.0f, 1.0f) : 0;
-        const float d = (a + ab * t - position).sqrMagnitude();
+        float d = 0, at = 0;
+        ClosestOnSegment(i, position, d, at);
         if (bestSq < 0 || d < bestSq) {
             bestSq = d;
-            best = distances_[i - 1] + (distances_[i] - distances_[i - 1]) * t;
+            best = at;
+        }
+    }
+    return best;
+}
+
+float CatmullRomPath::ClosestDistanceNear(Vector3 position, float around, float window) const {
+    if (dense_.size() < 2 || window * 2 >= length_) return ClosestDistance(position);
+    const std::size_t segments = dense_.size() - 1;
+    const float from = Wrap(around - window);
+    std::size_t i = static_cast<std::size_t>(std::upper_bound(distances_.begin(), distances_.end(), from) - distances_.begin());
+    i = std::clamp<std::size_t>(i, 1, segments);
+    float best = around, bestSq = -1, covered = 0;
+    for (std::size_t n = 0; n < segments && covered <= 2 * window; ++n) {
+        float d = 0, at = 0;
+        ClosestOnSegment(i, position, d, at);
+        if (bestSq < 0 || d < bestSq) {
+            bestSq = d;
+            best = at;
+        }
+        covered += distances_[i] - distances_[i - 1];
+        if (++i > segments) {
+            if (!closed_) break;
+            i = 1;
         }
     }
     return best;

@@ -21,11 +21,16 @@ public:
     Vector3 TangentAt(float s) const;
     /// Path distance of the point of the path nearest to `position`.
     float ClosestDistance(Vector3 position) const;
+    /// The same, searching only within `window` metres of path distance
+    /// `around` (a tracker that knows roughly where it is).
+    float ClosestDistanceNear(Vector3 position, float around, float window) const;
     /// Points every `spacing` metres from 0 (a loop does not repeat its start).
     std::vector<Vector3> Resample(float spacing) const;
 
 private:
     float Wrap(float s) const;
+    /// Closest point on dense segment i-1..i: squared distance and path distance.
+    void ClosestOnSegment(std::size_t i, Vector3 position, float& distanceSq, float& at) const;
     std::vector<Vector3> dense_;      // fine polyline along the curve
     std::vector<float> distances_;    // cumulative length at each dense point
     float length_ = 0;

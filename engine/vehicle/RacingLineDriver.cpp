@@ -28,7 +28,8 @@ void RacingLineDriver::FixedUpdate() {
     auto* car = GetComponent<VehicleController>();
     if (!car || path_.length() <= 0) return;
     const Vector3 position = transform()->position();
-    const float at = path_.ClosestDistance(position);
+    const float at = lastDistance_ < 0 ? path_.ClosestDistance(position)
+                                       : path_.ClosestDistanceNear(position, lastDistance_, 30);
     if (lastDistance_ >= 0) {
         float step = at - lastDistance_;
         if (path_.closed() && step < -path_.length() / 2) step += path_.length();

@@ -76,7 +76,10 @@ void RaycastVehicleController::SetWheelTransform(int wheel, Transform* visual) {
     if (wheel >= 0 && wheel < 4) wheels_[static_cast<std::size_t>(wheel)].transform = Ref<Transform>(visual);
 }
 
-Rigidbody* RaycastVehicleController::rigidbody() const { return GetComponent<Rigidbody>(); }
+Rigidbody* RaycastVehicleController::rigidbody() const {
+    if (!body_) body_ = Ref<Rigidbody>(GetComponent<Rigidbody>());
+    return body_.get();
+}
 
 void RaycastVehicleController::OnEnable() { EnsureVehicle(); }
 

@@ -10,6 +10,7 @@
 // down force, steering assistance and the speed limit (a hard cap), and
 // watches for a flipped or stuck car. Above the top speed without a limit
 // (downhill, nitro ended) the car slows by half its excess a second.
+#include "engine/core/Object.h"
 #include "engine/vehicle/VehicleController.h"
 
 #include <memory>
@@ -87,6 +88,7 @@ private:
     float grip_ = 1.6f;
     float steerAngle_ = 0;    // degrees, current
     bool drifting_ = false;
+    mutable Ref<Rigidbody> body_;   // the body on this object, found once
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<btVehicleRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
