@@ -2,6 +2,7 @@
 
 #include "data/DataManagerAccess.h"
 #include "data/FakePlayerDataManager.h"
+#include "framework/notices/Toast.h"
 #include "data/SaveSchema.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
@@ -215,7 +216,7 @@ void DataManager::UnlockAll() {
     if (VehicleDatas) VehicleDatas->UnlockAll();
     if (WheelDatas) WheelDatas->UnlockAll();
     if (PaintDatas) PaintDatas->UnlockAll();
-    engine::Log::Info("Everything is unlocked!");
+    Toast::Show("Everything is unlocked!", 3.0f);
 }
 
 void DataManager::ResetData() {
