@@ -36,6 +36,20 @@ void VibrationManager::Vibrate(int power) {
 
 void VibrationManager::TriggerDefault() {}
 
+void VibrationManager::CheckIsOn() {
+    engine::Toggle* toggle = vibrationsToggle.get();
+    if (!toggle) return;
+    toggle->onValueChanged.Unsubscribe(this, &VibrationManager::OnToggleChanged);
+    toggle->SetIsOnWithoutNotify(IsOn() > 0);
+    toggle->onValueChanged.Subscribe(this, &VibrationManager::OnToggleChanged);
+}
+
+void VibrationManager::OnDisable() {
+    if (engine::Toggle* toggle = vibrationsToggle.get()) {
+        toggle->onValueChanged.Unsubscribe(this, &VibrationManager::OnToggleChanged);
+    }
+}
+
 void VibrationManager::ResetForTests() {
     isOn_ = -1;
     lastTime_ = 0.0f;

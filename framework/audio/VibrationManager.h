@@ -3,6 +3,7 @@
 // "VibrationsController", on by default) and rate-limited impact requests
 // (at most one per 0.1 s of game time).
 #include "engine/core/Component.h"
+#include "engine/ui/Toggle.h"
 
 namespace Base {
 
@@ -10,6 +11,9 @@ class VibrationManager : public engine::Component {
     ENGINE_COMPONENT(VibrationManager)
 
 public:
+    /// The settings switch, when there is one.
+    engine::Ref<engine::Toggle> vibrationsToggle;
+
     /// Seconds of game time within which a second request is ignored.
     static constexpr float vibrationDelay = 0.1f;
 
@@ -36,11 +40,18 @@ public:
     /// The platform's default vibration.
     static void TriggerDefault();
 
+    /// Listens to the toggle and shows the setting on it.
+    void CheckIsOn();
+    void OnToggleChanged(bool on) { SetIsOn(on ? 1 : 0); }
+
     /// Forgets the cached setting, the last request time and the instance.
     static void ResetForTests();
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override { CheckIsOn(); }
+    void OnDisable() override;
+    void RemapReferences(const engine::ObjectRemap& map) override { map.Remap(vibrationsToggle); }
 
 private:
     static inline int isOn_ = -1;  // -1 until read

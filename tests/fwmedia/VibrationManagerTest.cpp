@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Toggle.h"
 #include "framework/audio/VibrationManager.h"
 #include "support/EngineFixture.h"
 
@@ -62,4 +63,28 @@ TEST_F(VibrationManagerTest, RequestsAreRateLimitedAndIgnoredWhileOff) {
     VibrationManager::SetIsOn(1);
     VibrationManager::Vibrate(7);  // unknown power still counts as a request
     EXPECT_EQ(VibrationManager::lastTime(), engine::Time::time());
+}
+
+TEST_F(VibrationManagerTest, SettingsToggleShowsAndChangesTheSetting) {
+    VibrationManager::SetIsOn(0);
+    engine::GameObject* settings = engine::GameObject::Create("Settings");
+    auto* toggle = engine::GameObject::Create("ToggleVibration", settings->transform())->AddComponent<engine::Toggle>();
+    toggle->SetIsOnWithoutNotify(true);
+    auto* manager = settings->AddComponent<VibrationManager>();
+    manager->vibrationsToggle = toggle;
+    manager->SetEnabled(false);
+    manager->SetEnabled(true);  // enabling shows the stored setting and listens
+    EXPECT_FALSE(toggle->isOn());
+
+    EXPECT_TRUE(toggle->Press());
+    EXPECT_EQ(VibrationManager::IsOn(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("VibrationsController", -1), 1);
+    toggle->Press();
+    EXPECT_EQ(VibrationManager::IsOn(), 0);
+
+    manager->SetEnabled(false);  // a disabled manager no longer follows the switch
+    toggle->Press();
+    EXPECT_EQ(VibrationManager::IsOn(), 0);
+    manager->SetEnabled(true);
+    EXPECT_FALSE(toggle->isOn());
 }
