@@ -13,6 +13,18 @@ namespace {
 constexpr std::string_view FallbackColor = "BE0A00FF";
 } // namespace
 
+Color GetColor(const engine::Graphic* graphic) { return graphic->color(); }
+
+Color SetColor(engine::Graphic* graphic, Color c) {
+    graphic->SetColor(c);
+    return c;
+}
+
+Color SetAlpha(engine::Graphic* graphic, float a) {
+    graphic->SetAlpha(a);
+    return graphic->color();
+}
+
 Color SetAlpha(Color c, int a) {
     c.a = a < 0 ? 1.0f : static_cast<float>(a) / 255.0f;
     return c;

@@ -2,6 +2,7 @@
 // Colour helpers: alpha changes and hexadecimal colour text for rich-text tags.
 // Colours are four floats r, g, b, a in [0, 1].
 #include "engine/core/Math.h"
+#include "engine/ui/Graphic.h"
 
 #include <string>
 #include <string_view>
@@ -9,6 +10,12 @@
 namespace Base::ColorExtend {
 
 using engine::Color;
+
+Color GetColor(const engine::Graphic* graphic);
+/// Sets the colour; returns c.
+Color SetColor(engine::Graphic* graphic, Color c);
+/// Sets the alpha, keeping r, g and b; returns the new colour.
+Color SetAlpha(engine::Graphic* graphic, float a);
 
 /// c with alpha a / 255; alpha 1 when a < 0.
 Color SetAlpha(Color c, int a);

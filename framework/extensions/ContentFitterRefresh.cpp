@@ -1,0 +1,38 @@
+#include "framework/extensions/ContentFitterRefresh.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Fitters.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace Base {
+
+void ContentFitterRefresh::Awake() { rectTransform = GetComponent<engine::RectTransform>(); }
+
+void ContentFitterRefresh::Start() {
+    if (engine::Text* text = contentText.get()) {
+        textToken_ = text->layoutDirty.Subscribe(this, [this] { RefreshContentFitters(); });
+    }
+}
+
+void ContentFitterRefresh::OnDestroy() {
+    if (engine::Text* text = contentText.get()) text->layoutDirty.Unsubscribe(textToken_);
+}
+
+void ContentFitterRefresh::RemapReferences(const engine::ObjectRemap& map) {
+    map.Remap(contentText);
+    map.Remap(rectTransform);
+}
+
+void ContentFitterRefresh::RefreshContentFitters() { RefreshContentFitter(rectTransform.get()); }
+
+void ContentFitterRefresh::RefreshContentFitter(engine::RectTransform* rect) {
+    if (!rect || !rect->gameObject()->activeSelf()) return;
+    engine::Transform* own = rect->transform();
+    for (int i = 0; i < own->childCount(); ++i) {
+        RefreshContentFitter(own->GetChild(i)->gameObject()->GetComponent<engine::RectTransform>());
+    }
+    if (auto* group = rect->GetComponent<engine::LayoutGroup>()) group->SetLayout();
+    if (rect->GetComponent<engine::ContentSizeFitter>()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+} // namespace Base
