@@ -14,6 +14,7 @@ struct AppState {
     int buildNumber = 1;
     std::filesystem::path dataPath;
     bool dataPathReady = false;
+    std::filesystem::path desktopPath;
     RuntimePlatform platform = RuntimePlatform::Android;
     bool quitting = false;
     bool quitRequested = false;
@@ -37,7 +38,19 @@ std::filesystem::path DefaultDataPath() {
     return base / State().identifier;
 }
 
+std::filesystem::path DefaultDesktopPath() {
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / "Desktop";
+    return std::filesystem::temp_directory_path();
+}
+
 } // namespace
+
+const std::filesystem::path& Application::desktopPath() {
+    auto& s = State();
+    if (s.desktopPath.empty()) s.desktopPath = DefaultDesktopPath();
+    return s.desktopPath;
+}
+void Application::SetDesktopPath(std::filesystem::path path) { State().desktopPath = std::move(path); }
 
 const std::string& Application::identifier() { return State().identifier; }
 void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }

@@ -25,6 +25,11 @@ public:
     static const std::filesystem::path& persistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
 
+    /// The user's desktop folder (capture tools write there). Default:
+    /// ~/Desktop, or the temporary folder without a home.
+    static const std::filesystem::path& desktopPath();
+    static void SetDesktopPath(std::filesystem::path path);
+
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
     static bool isMobilePlatform() { return platform() != RuntimePlatform::Other; }
