@@ -177,6 +177,12 @@ void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(rotat
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode) {
     btRigidBody* rb = world_ ? world_->BulletBody(*this) : nullptr;
     if (!rb || isKinematic_) return;
+    // The mass-free modes mean a force (or impulse) of mass × value; its
+    // moment about the centre of mass turns the body like any other force.
+    if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
+        force = force * mass_;
+        mode = mode == ForceMode::Acceleration ? ForceMode::Force : ForceMode::Impulse;
+    }
     AddForce(force, mode);
     AddTorque(Vector3::Cross(worldPoint - worldCenterOfMass(), force), mode);
 }

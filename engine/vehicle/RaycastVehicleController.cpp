@@ -81,6 +81,10 @@ Rigidbody* RaycastVehicleController::rigidbody() const {
     return body_.get();
 }
 
+void RaycastVehicleController::RemapReferences(const ObjectRemap& map) {
+    for (VehicleWheel& w : wheels_) map.Remap(w.transform);
+}
+
 void RaycastVehicleController::OnEnable() { EnsureVehicle(); }
 
 void RaycastVehicleController::OnDisable() { ReleaseVehicle(); }

@@ -65,6 +65,7 @@ public:
     /// Speed along the car's forward axis (km/h, negative backwards).
     float forwardSpeed() const;
 
+    void RemapReferences(const ObjectRemap& map) override;
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;

@@ -44,6 +44,15 @@ TEST_F(BodyTest, TorqueAndForceAtPointTurnTheBody) {
     Simulate(0.02f);
     EXPECT_NEAR(body->velocity().z, 1.0f, 1e-4f);
     EXPECT_LT(body->angularVelocity().y, -0.5f) << "a push at +x along +z yaws it to -y (r x F)";
+
+    // Mass-free modes at a point: the same push as mass × value.
+    body->SetMass(2);
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+    body->AddForceAtPosition({0, 0, 1}, body->position() + Vector3{1, 0, 0}, ForceMode::VelocityChange);
+    Simulate(0.02f);
+    EXPECT_NEAR(body->velocity().z, 1.0f, 1e-4f);
+    EXPECT_LT(body->angularVelocity().y, -0.5f);
 }
 
 TEST_F(BodyTest, ExplosionFallsOffLinearlyAndStopsAtTheRadius) {

@@ -83,6 +83,29 @@ TEST_F(VehicleTest, SteeringTurnsTheCarBothWaysAndKeepsItUpright) {
     }
 }
 
+TEST_F(VehicleTest, HandbrakeInATurnDriftsAndResetGoesToTheCheckpoint) {
+    car->inputs()->throttleInput = 1;
+    Drive(5);
+    EXPECT_FALSE(car->isDrifting());
+    car->inputs()->steerInput = 1;
+    car->inputs()->handbrakeInput = 1;
+    bool drifted = false;
+    for (int i = 0; i < 50 && !drifted; ++i) {
+        Simulate(0.02f);
+        drifted = car->isDrifting();
+    }
+    EXPECT_TRUE(drifted);
+    EXPECT_EQ(car->appliedHandbrake(), 1.0f);
+
+    car->SetCheckpoint({5, 1, 5}, Quaternion::Euler(0, 90, 0));
+    car->ResetCar(true);
+    EXPECT_NE(car->transform()->position(), (Vector3{5, 1, 5})) << "reset-by-checkpoint is off";
+    car->SetResetByCheckpoint(true);
+    car->ResetCar(true);
+    EXPECT_EQ(car->transform()->position(), (Vector3{5, 1, 5}));
+    EXPECT_EQ(car->speed(), 0.0f);
+}
+
 TEST_F(VehicleTest, SpeedLimitAndTopSpeedMultiplierHold) {
     struct Case {
         const char* name;
