@@ -127,6 +127,32 @@ TEST_F(BodyTest, CompoundBodyReportsTheChildColliderThatWasHit) {
     EXPECT_FALSE(Physics::Raycast({0, 5, -2}, Vector3::down(), 10, ~(1u << PhysicsLayers::Obstacle)));
 }
 
+TEST_F(BodyTest, ShapesComeToRestAtTheirSizeAndFallAsleep) {
+    StaticBox("Ground", {0, -0.5f, 0}, {50, 1, 50});
+    auto* sphere = GameObject::Create("Sphere");
+    sphere->transform()->SetPosition({-5, 3, 0});
+    sphere->AddComponent<Rigidbody>();
+    sphere->AddComponent<SphereCollider>()->SetRadius(0.75f);
+    auto* capsule = GameObject::Create("Capsule");
+    capsule->transform()->SetPosition({5, 3, 0});
+    capsule->AddComponent<Rigidbody>()->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    auto* shape = capsule->AddComponent<CapsuleCollider>();
+    shape->SetRadius(0.5f);
+    shape->SetHeight(3);
+    Simulate(4);
+    EXPECT_NEAR(sphere->transform()->position().y, 0.75f, 0.03f);
+    EXPECT_NEAR(capsule->transform()->position().y, 1.5f, 0.03f) << "height is end to end";
+
+    auto* body = sphere->GetComponent<Rigidbody>();
+    EXPECT_TRUE(body->IsSleeping());
+    body->AddForce({0, 5, 0}, ForceMode::VelocityChange);
+    EXPECT_FALSE(body->IsSleeping());
+    Simulate(0.1f);
+    EXPECT_GT(sphere->transform()->position().y, 1.0f);
+    body->Sleep();
+    EXPECT_TRUE(body->IsSleeping());
+}
+
 class QueryTest : public physics_test::PhysicsTest {
 protected:
     void SetUp() override {
