@@ -146,9 +146,7 @@ engine::Routine FakePlayerDataManager::GetLocation(FakePlayerDataManager* manage
     const std::string ipUrl = manager->ipEchoUrl;
     const std::string geoUrl = manager->geoDataUrl;
     engine::Log::Info("Start get ip: " + ipUrl);
-    // The waits capture plain pointers: the requests live in this frame, and
-    // a capture that owns them would be destroyed twice by the compiler's
-    // handling of temporaries in co_await.
+    // The waits capture plain pointers: the requests live in this frame.
     auto ipRequest = engine::WebRequest::Get(ipUrl, timeOut);
     co_await engine::WaitUntil{[request = ipRequest.get()] { return request->isDone(); }};
     if (!ipRequest->result().ok()) {

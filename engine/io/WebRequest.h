@@ -5,7 +5,7 @@
 // from the main thread, once the frame loop has drained the queue.
 //
 //   auto request = engine::WebRequest::Get(url, 3.0f);
-//   co_await engine::WaitUntil{[request] { return request->isDone(); }};
+//   co_await engine::WaitUntil{[r = request.get()] { return r->isDone(); }};
 //   if (request->result().ok()) Use(request->result().body);
 #include <functional>
 #include <memory>

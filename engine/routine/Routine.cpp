@@ -102,15 +102,22 @@ Routine::Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w
     return a;
 }
 
-Routine::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
+namespace {
+std::function<bool()> TakeCondition(const detail::Condition& condition) {
+    std::unique_ptr<std::function<bool()>> owned(condition.release());
+    return owned ? std::move(*owned) : std::function<bool()>{};
+}
+} // namespace
+
+Routine::Awaiter Routine::promise_type::await_transform(const WaitUntil& w) {
     auto a = Wait(this, WaitKind::Until);
-    state->condition = std::move(w.condition);
+    state->condition = TakeCondition(w.condition);
     return a;
 }
 
-Routine::Awaiter Routine::promise_type::await_transform(WaitWhile w) {
+Routine::Awaiter Routine::promise_type::await_transform(const WaitWhile& w) {
     auto a = Wait(this, WaitKind::While);
-    state->condition = std::move(w.condition);
+    state->condition = TakeCondition(w.condition);
     return a;
 }
 

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -41,12 +42,34 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds = 0;
 };
-/// Checked once a frame, after Update.
-struct WaitUntil {
-    std::function<bool()> condition;
+namespace detail {
+/// A wait condition handed to the routine that awaits it. The holder itself is
+/// trivially destructible: GCC 12 destroys the temporaries of a co_await
+/// expression twice, which is harmless only for such types. For the same
+/// reason a condition given as a temporary lambda may capture only pointers,
+/// references and plain values (name the lambda first to capture more).
+class Condition {
+public:
+    template <typename F>
+    Condition(F&& condition) : function_(new std::function<bool()>(std::forward<F>(condition))) {
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                      "a temporary wait condition may capture only pointers, references and plain values");
+    }
+    /// Ownership passes to the caller (once).
+    std::function<bool()>* release() const { return function_; }
+
+private:
+    std::function<bool()>* function_;
 };
+} // namespace detail
+
+/// Checked once a frame, after Update; over when the condition holds.
+struct WaitUntil {
+    detail::Condition condition;
+};
+/// Checked once a frame, after Update; over when the condition stops holding.
 struct WaitWhile {
-    std::function<bool()> condition;
+    detail::Condition condition;
 };
 
 /// Handle to a started routine. Empty, finished and stopped routines read as not running.
@@ -94,8 +117,8 @@ public:
         Awaiter await_transform(WaitForFixedUpdate);
         Awaiter await_transform(WaitForSeconds w);
         Awaiter await_transform(WaitForSecondsRealtime w);
-        Awaiter await_transform(WaitUntil w);
-        Awaiter await_transform(WaitWhile w);
+        Awaiter await_transform(const WaitUntil& w);
+        Awaiter await_transform(const WaitWhile& w);
         /// Waits for a routine started elsewhere.
         Awaiter await_transform(const RoutineHandle& other);
         /// Starts `child` under the same owner and waits for its end.

@@ -336,3 +336,37 @@ TEST_F(CoreTest, ActionListCallsOperationsAndSkipsTargetsThatAreGone) {
     list.Invoke(false);  // b is gone: skipped without a crash
     EXPECT_FALSE(a->activeSelf());
 }
+
+namespace {
+class Poller : public Component {
+    ENGINE_COMPONENT(Poller)
+
+public:
+    int ticks = 0, untilDone = 0, whileDone = 0;
+    void Update() override { ++ticks; }
+    Routine Until() {
+        co_await WaitUntil{[this] { return ticks >= 3; }};
+        ++untilDone;
+    }
+    Routine While() {
+        // A named condition may own what it captures.
+        auto owned = std::make_shared<int>(5);
+        auto keepWaiting = [this, owned] { return ticks < *owned; };
+        co_await WaitWhile{keepWaiting};
+        ++whileDone;
+    }
+};
+} // namespace
+
+TEST_F(CoreTest, ConditionWaitsAreCheckedOnceAFrameAfterUpdate) {
+    auto* p = GameObject::Create("p")->AddComponent<Poller>();
+    p->StartCoroutine(p->Until());
+    p->StartCoroutine(p->While());
+    Frames(2);
+    EXPECT_EQ(p->untilDone, 0);
+    Step();
+    EXPECT_EQ(p->untilDone, 1);
+    EXPECT_EQ(p->whileDone, 0);
+    Frames(2);
+    EXPECT_EQ(p->whileDone, 1);
+}
