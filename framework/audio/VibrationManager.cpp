@@ -1,6 +1,7 @@
 #include "framework/audio/VibrationManager.h"
 
 #include "engine/io/PlayerPrefs.h"
+#include "engine/media/Audio.h"
 #include "engine/time/Time.h"
 
 namespace Base {
@@ -34,7 +35,7 @@ void VibrationManager::Vibrate(int power) {
     }
 }
 
-void VibrationManager::TriggerDefault() {}
+void VibrationManager::TriggerDefault() { engine::Vibration::Vibrate(); }
 
 void VibrationManager::CheckIsOn() {
     engine::Toggle* toggle = vibrationsToggle.get();
