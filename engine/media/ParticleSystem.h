@@ -1,0 +1,70 @@
+#pragma once
+// A particle effect: emits particles in bursts while it plays, moves them by
+// their velocity on scaled time and removes them when their lifetime runs
+// out. Particles live in world space and can be read and written back. Nothing
+// is drawn. Positions in metres, speeds in m/s, times in seconds, rotation in
+// degrees about the view axis.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    float rotation = 0.0f;
+    /// Seconds left; 0 or less removes the particle at the next step.
+    float remainingLifetime = 0.0f;
+    float startLifetime = 0.0f;
+};
+
+struct ParticleBurst {
+    /// Seconds after Play.
+    float time = 0.0f;
+    int count = 1;
+};
+
+class ParticleSystem final : public Component {
+    ENGINE_COMPONENT(ParticleSystem)
+
+public:
+    /// Lifetime given to new particles.
+    float startLifetime = 5.0f;
+    /// Speed of new particles along the effect's forward.
+    float startSpeed = 0.0f;
+    int maxParticles = 1000;
+    /// Seconds of one emission cycle; with `loop` the bursts repeat.
+    float duration = 5.0f;
+    bool loop = false;
+    std::vector<ParticleBurst> bursts;
+
+    void Play();
+    /// Stops emitting; live particles finish their lives.
+    void Stop();
+    /// Emits `count` particles now, at the effect's position.
+    void Emit(int count);
+    void Clear() { particles_.clear(); }
+
+    bool isPlaying() const { return playing_; }
+    /// Not playing and no particle left.
+    bool isStopped() const { return !playing_ && particles_.empty(); }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+
+    /// Copies up to out.size() live particles into out; returns how many.
+    int GetParticles(std::vector<Particle>& out) const;
+    /// Replaces the live particles with the first `count` of `in`.
+    void SetParticles(const std::vector<Particle>& in, int count);
+
+    void Update() override;
+
+private:
+    void EmitDueBursts(float from, float to);
+
+    std::vector<Particle> particles_;
+    float playTime_ = 0.0f;
+    bool playing_ = false;
+};
+
+} // namespace engine
