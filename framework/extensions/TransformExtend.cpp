@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "framework/pool/ObjectPool.h"
 
 namespace Base::TransformExtend {
 
@@ -95,6 +96,16 @@ std::vector<Transform*> GetChilds(const Transform* t) {
     children.reserve(static_cast<std::size_t>(t->childCount()));
     for (int i = 0; i < t->childCount(); ++i) children.push_back(t->GetChild(i));
     return children;
+}
+
+Transform* ClearChild(Transform* t) {
+    for (int i = t->childCount() - 1; i >= 0; --i) ObjectPool::Recycle(t->GetChild(i)->gameObject());
+    return t;
+}
+
+Transform* RecycleChild(Transform* t) {
+    for (int i = t->childCount() - 1; i >= 0; --i) ObjectPool::Recycle(t->GetChild(i));
+    return t;
 }
 
 void SetLayer(Transform* t, int layer) { t->gameObject()->SetLayerRecursively(layer); }

@@ -73,6 +73,10 @@ void SetLocalRotation2D(Transform* t, float angle);
 
 /// The direct children in child order.
 std::vector<Transform*> GetChilds(const Transform* t);
+/// Returns every direct child's object to the object pool, last child first; returns t.
+Transform* ClearChild(Transform* t);
+/// Returns every direct child, as a component, to the object pool, last child first; returns t.
+Transform* RecycleChild(Transform* t);
 /// Sets the layer of t's object and of every descendant.
 void SetLayer(Transform* t, int layer);
 

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/extensions/ShapeTransform.h"
 #include "framework/extensions/TransformExtend.h"
+#include "framework/pool/ObjectPool.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -107,4 +108,23 @@ TEST_F(TransformExtendTest, ScaleTweensRunOnScaledTimeAndKeepOtherAxes) {
     TransformExtend::DOLocalScale(t, 0.5f, 0.25f, nullptr, engine::Ease::InCubic);
     engine->RunSeconds(0.3f);
     EXPECT_EQ(t->localScale(), Vector3(0.5f, 0.5f, 3));
+}
+
+TEST_F(TransformExtendTest, ClearChildReturnsChildrenToThePool) {
+    GameObject* model = GameObject::Create("Item");
+    model->SetActive(false);
+    Transform* list = GameObject::Create("List")->transform();
+    EXPECT_EQ(TransformExtend::ClearChild(list), list);  // no children: unchanged
+
+    Base::ObjectPool::CreatePool(model, 0);
+    for (int i = 0; i < 3; ++i) Base::ObjectPool::Spawn(model, list);
+    ASSERT_EQ(list->childCount(), 3);
+    EXPECT_EQ(TransformExtend::ClearChild(list), list);
+    EXPECT_EQ(list->childCount(), 0);
+    EXPECT_EQ(Base::ObjectPool::CountPooled(model), 3);
+
+    for (int i = 0; i < 2; ++i) Base::ObjectPool::Spawn(model, list);
+    EXPECT_EQ(TransformExtend::RecycleChild(list), list);
+    EXPECT_EQ(list->childCount(), 0);
+    EXPECT_EQ(Base::ObjectPool::CountPooled(model), 3);
 }
