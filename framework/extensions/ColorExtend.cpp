@@ -1,6 +1,7 @@
 #include "framework/extensions/ColorExtend.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenRunner.h"
 
 #include <exception>
 
@@ -13,7 +14,46 @@ namespace {
 constexpr std::string_view FallbackColor = "BE0A00FF";
 } // namespace
 
+Color GetColor(const engine::SpriteRenderer* renderer) { return renderer->color; }
 Color GetColor(const engine::Graphic* graphic) { return graphic->color(); }
+Color GetColor(const engine::Material* material) { return material->color; }
+
+Color SetColor(engine::SpriteRenderer* renderer, Color c) {
+    renderer->color = c;
+    return c;
+}
+
+Color SetColor(engine::Material* material, Color c) {
+    material->color = c;
+    return c;
+}
+
+Color SetColor(engine::MeshRenderer* renderer, Color c) {
+    if (!renderer->sharedMaterial) return c;
+    return SetColor(renderer->sharedMaterial.get(), c);
+}
+
+Color SetAlpha(engine::SpriteRenderer* renderer, float a) {
+    renderer->color.a = a;
+    return renderer->color;
+}
+
+Color SetAlpha(engine::Material* material, float a) {
+    material->color.a = a;
+    return material->color;
+}
+
+Color SetAlpha(engine::MeshRenderer* renderer, float a) { return SetAlpha(renderer->material().get(), a); }
+
+Color DOColor(engine::MeshRenderer* renderer, const engine::Gradient& gradient, float duration, float from, float to) {
+    engine::MaterialPtr material = renderer->material();
+    const Color start = gradient.Evaluate(from);
+    material->color = start;
+    engine::Tweens::Between<float>(from, to, duration, [material, gradient](float v) {
+        material->color = gradient.Evaluate(v);
+    }).SetTarget(renderer);
+    return start;
+}
 
 Color SetColor(engine::Graphic* graphic, Color c) {
     graphic->SetColor(c);

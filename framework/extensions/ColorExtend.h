@@ -2,6 +2,8 @@
 // Colour helpers: alpha changes and hexadecimal colour text for rich-text tags.
 // Colours are four floats r, g, b, a in [0, 1].
 #include "engine/core/Math.h"
+#include "engine/media/Renderer.h"
+#include "engine/tween/Gradient.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>
@@ -11,7 +13,24 @@ namespace Base::ColorExtend {
 
 using engine::Color;
 
+Color GetColor(const engine::SpriteRenderer* renderer);
 Color GetColor(const engine::Graphic* graphic);
+Color GetColor(const engine::Material* material);
+/// Sets the colour; returns c.
+Color SetColor(engine::SpriteRenderer* renderer, Color c);
+Color SetColor(engine::Material* material, Color c);
+/// Sets the colour of the renderer's shared material (every renderer sharing it
+/// changes); returns c.
+Color SetColor(engine::MeshRenderer* renderer, Color c);
+/// Sets the alpha, keeping r, g and b; returns the new colour.
+Color SetAlpha(engine::SpriteRenderer* renderer, float a);
+Color SetAlpha(engine::Material* material, float a);
+/// Gives the renderer its own copy of its material first, then sets its alpha.
+Color SetAlpha(engine::MeshRenderer* renderer, float a);
+/// On the renderer's own copy of its material: the colour becomes the
+/// gradient's colour at `from`, then follows the gradient to `to` over duration
+/// seconds of scaled time. Returns the colour at `from`.
+Color DOColor(engine::MeshRenderer* renderer, const engine::Gradient& gradient, float duration, float from, float to);
 /// Sets the colour; returns c.
 Color SetColor(engine::Graphic* graphic, Color c);
 /// Sets the alpha, keeping r, g and b; returns the new colour.
