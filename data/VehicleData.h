@@ -5,7 +5,7 @@
 #include "engine/events/Event.h"
 #include "framework/items/ItemData.h"
 #include "framework/items/UpgradeItem.h"
-#include "framework/items/SpecialItem.h"
+#include "framework/items/PartReference.h"
 
 #include <memory>
 #include <string>
