@@ -1,5 +1,7 @@
 #include "engine/media/Audio.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Time.h"
 
@@ -27,6 +29,14 @@ AudioClipPtr MakeClip(const std::string& name, const nlohmann::json& length) {
 }
 
 int vibrations = 0;
+float listenerVolume = 1.0f;
+
+/// Enabled listeners in the order they were enabled.
+std::vector<Ref<AudioListener>>& EnabledListeners() {
+    static std::vector<Ref<AudioListener>> listeners;
+    std::erase_if(listeners, [](const Ref<AudioListener>& l) { return !l; });
+    return listeners;
+}
 
 } // namespace
 
@@ -60,27 +70,59 @@ void AudioSource::Play() {
     ++playCount_;
 }
 
+void AudioSource::PlayOneShot(AudioClipPtr oneShot) {
+    if (oneShot) oneShots_.push_back({oneShot, oneShot->length});
+}
+
 void AudioSource::Stop() {
     playing_ = false;
     paused_ = false;
     time_ = 0.0f;
+    oneShots_.clear();
 }
 
 void AudioSource::Pause() {
-    if (playing_) paused_ = true;
+    if (playing_ || !oneShots_.empty()) paused_ = true;
 }
 
 void AudioSource::UnPause() { paused_ = false; }
 
 void AudioSource::Update() {
-    if (!isPlaying() || !clip) return;
-    time_ += Time::unscaledDeltaTime() * std::fabs(pitch);
+    if (!isPlaying()) return;
+    const float played = Time::unscaledDeltaTime() * std::fabs(pitch);
+    for (OneShot& shot : oneShots_) shot.remaining -= played;
+    std::erase_if(oneShots_, [](const OneShot& shot) { return shot.remaining <= 0.0f; });
+    if (!playing_ || !clip) return;
+    time_ += played;
     if (time_ < clip->length) return;
     if (loop && clip->length > 0.0f) {
         time_ = std::fmod(time_, clip->length);
     } else {
-        Stop();
+        playing_ = false;  // one-shots play on
+        time_ = 0.0f;
     }
+}
+
+float AudioListener::volume() { return listenerVolume; }
+
+void AudioListener::SetVolume(float volume) { listenerVolume = Mathf::Clamp01(volume); }
+
+AudioListener* AudioListener::current() {
+    auto& listeners = EnabledListeners();
+    return listeners.empty() ? nullptr : listeners.front().get();
+}
+
+void AudioListener::OnEnable() {
+    auto& listeners = EnabledListeners();
+    if (!listeners.empty()) {
+        Log::Warning("[AudioListener] more than one audio listener is enabled; \"" + listeners.front()->name() +
+                     "\" keeps hearing, not \"" + name() + "\"");
+    }
+    listeners.push_back(Ref<AudioListener>(this));
+}
+
+void AudioListener::OnDisable() {
+    std::erase_if(EnabledListeners(), [this](const Ref<AudioListener>& l) { return l.get() == this; });
 }
 
 void Vibration::Vibrate() { ++vibrations; }

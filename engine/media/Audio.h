@@ -48,8 +48,14 @@ public:
     void Stop();
     void Pause();
     void UnPause();
-    /// Playing and not paused.
-    bool isPlaying() const { return playing_ && !paused_; }
+    /// Plays a clip once beside `clip`, at the source's volume, without
+    /// changing `clip`; Stop ends it too, Pause holds it.
+    void PlayOneShot(AudioClipPtr oneShot);
+    /// One-shots still playing.
+    int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
+
+    /// The clip or a one-shot plays, not paused.
+    bool isPlaying() const { return (playing_ || !oneShots_.empty()) && !paused_; }
     bool isPaused() const { return playing_ && paused_; }
     float time() const { return time_; }
     void SetTime(float seconds) { time_ = seconds < 0.0f ? 0.0f : seconds; }
@@ -60,15 +66,32 @@ public:
     void OnDisable() override { Stop(); }
 
 private:
+    struct OneShot {
+        AudioClipPtr clip;
+        float remaining;  // seconds of the clip left
+    };
+
     float time_ = 0.0f;
+    std::vector<OneShot> oneShots_;
     bool playing_ = false;
     bool paused_ = false;
     int playCount_ = 0;
 };
 
-/// Where sound is heard from; one in the game.
+/// Where sound is heard from; one in the game. A second enabled listener logs
+/// a warning, and the first one enabled keeps hearing.
 class AudioListener final : public Component {
     ENGINE_COMPONENT(AudioListener)
+
+public:
+    /// Global volume every source is heard at, 0..1 (clamped); 1 at start.
+    static float volume();
+    static void SetVolume(float volume);
+    /// The enabled listener that hears, or nullptr.
+    static AudioListener* current();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// The platform's default vibration, counted headless.

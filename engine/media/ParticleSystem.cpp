@@ -1,20 +1,40 @@
 #include "engine/media/ParticleSystem.h"
 
-#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
 
 namespace engine {
 
-void ParticleSystem::Play() {
+std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
+    std::vector<ParticleSystem*> family{this};
+    if (!withChildren) return family;
+    for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>()) {
+        if (child != this) family.push_back(child);
+    }
+    return family;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* system : Family(withChildren)) system->StartCycle();
+}
+
+void ParticleSystem::StartCycle() {
     if (playing_) return;
     playing_ = true;
     playTime_ = 0.0f;
     EmitDueBursts(-1.0f, 0.0f);
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop(bool withChildren) {
+    for (ParticleSystem* system : Family(withChildren)) system->playing_ = false;
+}
+
+void ParticleSystem::OnDisable() {
+    playing_ = false;
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     const Vector3 origin = transform()->position();
@@ -36,6 +56,7 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
 }
 
 void ParticleSystem::EmitDueBursts(float from, float to) {
+    if (!emissionEnabled) return;
     for (const ParticleBurst& burst : bursts) {
         if (burst.time > from && burst.time <= to) Emit(burst.count);
     }

@@ -39,10 +39,14 @@ public:
     float duration = 5.0f;
     bool loop = false;
     std::vector<ParticleBurst> bursts;
+    /// The emission switch: off, the bursts emit nothing (Emit still does).
+    bool emissionEnabled = true;
 
-    void Play();
+    /// Starts a new cycle unless it plays already. With children, the particle
+    /// systems below it on active objects play too.
+    void Play(bool withChildren = true);
     /// Stops emitting; live particles finish their lives.
-    void Stop();
+    void Stop(bool withChildren = true);
     /// Emits `count` particles now, at the effect's position.
     void Emit(int count);
     void Clear() { particles_.clear(); }
@@ -58,8 +62,13 @@ public:
     void SetParticles(const std::vector<Particle>& in, int count);
 
     void Update() override;
+    /// A switched-off effect stops and loses its particles.
+    void OnDisable() override;
 
 private:
+    /// This system, and with children every system below it.
+    std::vector<ParticleSystem*> Family(bool withChildren);
+    void StartCycle();
     void EmitDueBursts(float from, float to);
 
     std::vector<Particle> particles_;
