@@ -67,16 +67,17 @@ void DataManager::Load() {
     WheelDatas = CloneOf(wheelDatas);
     PaintDatas = CloneOf(painDatas);
 
-    if (auto loaded = DataManagerBase::Load<game::GameData>()) {
-        if (!loaded->gameConfig || !loaded->userData) {
-            engine::Log::Error("[LoadData] Error " + SAVEFILE + " has no configuration or no profile");
-        } else {
-            GameData = loaded;
-            GameConfig = loaded->gameConfig;
-            UserData = loaded->userData;
-            UserData->SetIsFirstTime(false);
-            MergeSave(*loaded);
-        }
+    // A graph without its records is unreadable: it is set aside, so the next
+    // save cannot write the starting data over what it still holds.
+    const auto complete = [](const game::GameData& graph) {
+        return graph.gameConfig && graph.userData ? std::string() : std::string("has no configuration or no profile");
+    };
+    if (auto loaded = DataManagerBase::Load<game::GameData>(complete)) {
+        GameData = loaded;
+        GameConfig = loaded->gameConfig;
+        UserData = loaded->userData;
+        UserData->SetIsFirstTime(false);
+        MergeSave(*loaded);
     }
     InstallCheck();
     IsLoaded = true;

@@ -23,13 +23,18 @@ class FileData {
 public:
     using ErrorCallback = std::function<void(const std::string& failure)>;
 
-    /// The graph saved under `fileName`, or nothing when there is none or it
-    /// cannot be read.
-    template <engine::serial::DescribedClass T> static std::shared_ptr<T> Load(const std::string& fileName) {
+    /// Why a graph that was read is still unusable, or "".
+    template <class T> using Check = std::function<std::string(const T&)>;
+
+    /// The graph saved under `fileName`, or nothing when there is none, it
+    /// cannot be read, or `check` finds it unusable (then it is set aside too).
+    template <engine::serial::DescribedClass T>
+    static std::shared_ptr<T> Load(const std::string& fileName, const Check<T>& check = {}) {
         std::shared_ptr<T> root;
-        LoadWith(fileName, [&root](std::span<const std::uint8_t> bytes) {
+        LoadWith(fileName, [&root, &check](std::span<const std::uint8_t> bytes) {
             auto read = engine::serial::ReadObject<T>(bytes);
-            root = std::move(read.value);
+            if (read.error.empty() && read.value && check) read.error = check(*read.value);
+            if (read.error.empty()) root = std::move(read.value);
             return read.error;
         });
         return root;

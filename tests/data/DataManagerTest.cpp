@@ -1,10 +1,12 @@
 // Loading, saving and the install check over two runs in one data folder.
 #include "DataFixture.h"
 
+#include "data/SaveSchema.h"
 #include "framework/FileData.h"
 #include "services/GameDataAccess.h"
 #include "engine/core/Log.h"
 
+#include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 
 #include <fstream>
@@ -81,6 +83,31 @@ TEST_F(DataManagerTest, SavingBeforeTheFirstLoadIsRefused) {
     DataManager::Save();
     EXPECT_TRUE(log.Contains("DataManager Save refused"));
     EXPECT_FALSE(std::filesystem::exists(game::FileData::PathOf(Base::DataManagerBase::SAVEFILE)));
+}
+
+TEST_F(DataManagerTest, SaveWithoutProfileIsSetAsideAndNotOverwritten) {
+    // A readable graph that lost its profile: the stages are progress worth keeping.
+    StartManager(1);
+    DataManager::StageDatas->list[0]->levels[0]->SetCurrentRank(1);
+    DataManager::Save();
+    const auto path = game::FileData::PathOf(Base::DataManagerBase::SAVEFILE);
+    auto broken = DataManager::GameData->Clone();
+    broken->userData = nullptr;
+    game::FileData::Save(Base::DataManagerBase::SAVEFILE, *broken);
+    const auto bytes = engine::Files::ReadBytes(path);
+
+    engine::LogCapture log;
+    Restart(1);
+    EXPECT_TRUE(log.Contains(Base::DataManagerBase::SAVEFILE + ": has no configuration or no profile"));
+    EXPECT_TRUE(DataManager::UserData->isFirstTime()) << "the starting graph is used";
+    DataManager::Save();
+    int asideCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        if (entry.path().filename().string().find(".unreadable-") == std::string::npos) continue;
+        ++asideCount;
+        EXPECT_EQ(engine::Files::ReadBytes(entry.path()), bytes) << "the broken save is kept whole";
+    }
+    EXPECT_EQ(asideCount, 1);
 }
 
 TEST_F(DataManagerTest, GameStateCountersFollowRaces) {
