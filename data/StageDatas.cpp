@@ -32,12 +32,7 @@ template <class T> std::shared_ptr<T> FindById(const std::vector<std::shared_ptr
 }
 
 void CopyProgress(StageLevelData& to, const StageLevelData& from) {
-    to.count = from.count;
-    to.isSelected = from.isSelected;
-    to.isUnlocked = from.isUnlocked;
-    to.isOwner = from.isOwner;
-    to.isOwnerBy = from.isOwnerBy;
-    to.isOwnerPay = from.isOwnerPay;
+    ApplySavedForm(to, from);
     to._currentRank = from._currentRank;
     to.bestRecord = from.bestRecord;
     to._timeTrial = from._timeTrial;
@@ -117,12 +112,7 @@ void StageDatas::UpdateFromSaveData(const std::vector<std::shared_ptr<StageData>
         if (!record) continue;
         auto stage = FindById(list, record->id);
         if (!stage) continue;
-        stage->count = record->count;
-        stage->isSelected = record->isSelected;
-        stage->isUnlocked = record->isUnlocked;
-        stage->isOwnerBy = record->isOwnerBy;
-        stage->isOwnerPay = record->isOwnerPay;
-        stage->isOwner = record->isOwner;
+        ApplySavedForm(*stage, *record);
         for (const auto& savedLevel : record->saveLevels) {
             if (!savedLevel) continue;
             auto level = FindById(stage->levels, savedLevel->id);
