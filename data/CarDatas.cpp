@@ -1,5 +1,7 @@
 #include "data/CarDatas.h"
 
+#include "data/AssetReader.h"
+
 #include "engine/core/Random.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
@@ -9,10 +11,14 @@ namespace game {
 CarDatas& CarDatas::GetInstance() {
     if (instance) return *instance;
     instance = std::make_shared<CarDatas>();
-    if (auto json = engine::Resources::Load(kResourcePath); json && json->contains("cars")) {
-        for (const auto& car : (*json)["cars"]) {
+    if (auto json = engine::Resources::Load(kResourcePath)) {
+        const AssetReader reader(kResourcePath);
+        for (const auto& car : reader.Array(*json, "cars")) {
             if (!car.is_object()) continue;
-            instance->cars.push_back({car.value("name", std::string()), car.value("model", std::string())});
+            CarModel model;
+            reader.Read(car, "name", model.name);
+            reader.Read(car, "model", model.model);
+            instance->cars.push_back(std::move(model));
         }
     }
     return *instance;

@@ -1,5 +1,7 @@
 #include "data/MapDatas.h"
 
+#include "data/AssetReader.h"
+
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
@@ -7,15 +9,20 @@ namespace game {
 
 namespace {
 
-std::shared_ptr<MapDatas> FromJson(const nlohmann::json& json) {
+std::shared_ptr<MapDatas> FromJson(const std::string& path, const nlohmann::json& json) {
+    const AssetReader reader(path);
     auto asset = std::make_shared<MapDatas>();
-    asset->mode = json.value("mode", std::string()) == "Career" ? MapDatas::Mode::Career : MapDatas::Mode::Free;
-    if (auto it = json.find("mapList"); it != json.end() && it->is_array()) {
-        for (const auto& map : *it) {
-            if (!map.is_object()) continue;
-            asset->mapList.push_back({map.value("name", std::string()), map.value("id", std::string()),
-                                      map.value("thumb", std::string()), map.value("model", std::string())});
-        }
+    std::string mode;
+    reader.Read(json, "mode", mode);
+    asset->mode = mode == "Career" ? MapDatas::Mode::Career : MapDatas::Mode::Free;
+    for (const auto& map : reader.Array(json, "mapList")) {
+        if (!map.is_object()) continue;
+        MapDatas::Map entry;
+        reader.Read(map, "name", entry.name);
+        reader.Read(map, "id", entry.id);
+        reader.Read(map, "thumb", entry.thumb);
+        reader.Read(map, "model", entry.model);
+        asset->mapList.push_back(std::move(entry));
     }
     return asset;
 }
@@ -30,7 +37,7 @@ std::shared_ptr<MapDatas> MapDatas::instance() {
 void MapDatas::LoadDatas() {
     loaded.clear();
     for (const auto& [path, json] : engine::Resources::LoadAll(resourceDataPath)) {
-        if (json.is_object()) loaded.push_back(FromJson(json));
+        if (json.is_object()) loaded.push_back(FromJson(path, json));
     }
     if (loaded.empty()) {
         engine::Log::Error("Cannot Load Map Data");

@@ -1,6 +1,8 @@
 // Loading, saving and the install check over two runs in one data folder.
 #include "DataFixture.h"
 
+#include "data/CarDatas.h"
+#include "data/MapDatas.h"
 #include "data/SaveSchema.h"
 #include "framework/FileData.h"
 #include "services/GameDataAccess.h"
@@ -205,6 +207,35 @@ TEST_F(DataManagerTest, MalformedAssetIsLoggedAndSkipped) {
     EXPECT_TRUE(wheels->list.empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("WheelDatas"));
+}
+
+TEST_F(DataManagerTest, WrongTypedFieldsOfTheCarAndMapListsAreLoggedAndSkipped) {
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets.path() / "Resources/Datas/Maps");
+    std::ofstream(assets.path() / "Resources/Datas/CarDatas.json")
+        << R"({"cars": [{"name": 7, "model": "Cars/A"}, {"name": "b", "model": "Cars/B"}]})";
+    std::ofstream(assets.path() / "Resources/Datas/Maps/CareerMaps.json")
+        << R"({"mode": "Career", "mapList": [{"name": "Loop", "id": ["x"], "model": "Maps/Loop"}]})";
+    engine::Resources::SetAssetsRoot(assets.path());
+    game::CarDatas::ResetForTests();
+    game::MapDatas::ResetForTests();
+    engine::LogCapture log;
+    const auto& cars = game::CarDatas::GetInstance().datas();
+    const auto* maps = game::MapDatas::GetListMap(game::MapDatas::Mode::Career);
+    engine::Resources::SetAssetsRoot({});
+    ASSERT_EQ(cars.size(), 2u);
+    EXPECT_EQ(cars[0].name, "");
+    EXPECT_EQ(cars[0].model, "Cars/A");
+    EXPECT_EQ(cars[1].name, "b");
+    ASSERT_TRUE(maps);
+    ASSERT_EQ(maps->size(), 1u);
+    EXPECT_EQ((*maps)[0].name, "Loop");
+    EXPECT_EQ((*maps)[0].id, "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("Datas/CarDatas: field \"name\""));
+    EXPECT_TRUE(log.Contains("CareerMaps: field \"id\""));
+    game::CarDatas::ResetForTests();
+    game::MapDatas::ResetForTests();
 }
 
 } // namespace
