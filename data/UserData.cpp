@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/services/Services.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <fmt/format.h>
@@ -20,21 +21,28 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-/// Balance setter shared by both currencies.
+/// A 64-bit figure held at the nearest 32-bit bound.
+std::int32_t Saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+/// Balance setter shared by both currencies. The figures come from the save,
+/// so they are added in 64 bits and held at the 32-bit bounds.
 void SetCurrency(std::int32_t& balance, std::int32_t& earn, std::int32_t& spend, std::int32_t value,
                  std::string_view kind, engine::Event<int, int>& changed) {
     if (value == balance) return;
-    const std::int32_t difference = value - balance;
+    const std::int64_t difference = std::int64_t{value} - balance;
     if (difference < 0) {
-        spend -= difference;
+        spend = Saturated(spend - difference);
         UserDataBase::SetUserProperty(fmt::format("{}_currency_spend", kind), std::int64_t{spend});
     } else {
-        earn += difference;
+        earn = Saturated(earn + difference);
         UserDataBase::SetUserProperty(fmt::format("{}_currency_earn", kind), std::int64_t{earn});
     }
     balance = value;
     UserDataBase::SetUserProperty(fmt::format("{}_currency", kind), std::int64_t{balance});
-    changed.Invoke(difference < 0 ? -difference : difference, balance);
+    changed.Invoke(Saturated(difference < 0 ? -difference : difference), balance);
 }
 
 /// Stores a counter that must be at least `minimum` and differ, then reports it.

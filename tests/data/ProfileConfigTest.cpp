@@ -6,6 +6,7 @@
 #include "engine/services/Services.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -54,6 +55,21 @@ TEST_F(ProfileTest, CurrencySettersCountEarningsAndSpendingsAndReportThem) {
     EXPECT_EQ(Property("soft_currency"), "70");
     user.SetTotalHardCurrency(5);
     EXPECT_EQ(Property("hard_currency_earn"), "5");
+}
+
+TEST_F(ProfileTest, CurrencyTotalsSaturateInsteadOfOverflowing) {
+    // Figures a damaged or edited save can hold.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    UserData user;
+    user._totalSoftCurrency = std::numeric_limits<int>::min();
+    user.SetTotalSoftCurrency(0);
+    EXPECT_EQ(user.totalSoftCurrency(), 0);
+    EXPECT_EQ(user.totalSoftEarn(), kMax);
+    user._totalSoftSpend = kMax - 5;
+    user.SetTotalSoftCurrency(-10);
+    EXPECT_EQ(user.totalSoftSpend(), kMax);
+    EXPECT_EQ(events.front(), (std::pair<int, int>{kMax, 0}));
+    EXPECT_EQ(events.back(), (std::pair<int, int>{10, -10}));
 }
 
 TEST_F(ProfileTest, CounterSettersIgnoreValuesBelowTheirMinimum) {
