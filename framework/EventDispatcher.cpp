@@ -27,6 +27,7 @@ void EventDispatcher::RegisterListener(std::int32_t eventId, DispatcherCallback 
 void EventDispatcher::Post(ListenerMap& map, std::int32_t eventId, const std::any& param) {
     auto it = map.find(eventId);
     if (it == map.end()) return;
+    std::erase_if(it->second, [](const DispatcherCallback& callback) { return callback.expired(); });
     if (it->second.empty()) {
         map.erase(it);
         return;

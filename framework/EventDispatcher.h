@@ -43,6 +43,8 @@ public:
         if (function_ && *function_) (*function_)(param);
     }
     explicit operator bool() const { return function_ && *function_; }
+    /// Its engine-object target is destroyed: it will never run again.
+    bool expired() const { return hasLife_ && life_.expired(); }
     friend bool operator==(const DispatcherCallback& a, const DispatcherCallback& b);
 
 private:
@@ -64,8 +66,9 @@ public:
     /// Appends `callback` to the id's listeners of that stage (twice registered,
     /// twice run). An unknown stage does nothing.
     void RegisterListener(std::int32_t eventId, DispatcherCallback callback, DispatcherType type);
-    /// Runs early, normal, then late listeners of the id; an id whose
-    /// listeners were all removed loses its entry instead.
+    /// Runs early, normal, then late listeners of the id; callbacks on
+    /// destroyed targets are dropped first, and an id left without listeners
+    /// loses its entry instead.
     void PostEvent(std::int32_t eventId, const std::any& param = {});
     /// Removes the last occurrence of `callback` from the id in every stage.
     void RemoveListener(std::int32_t eventId, const DispatcherCallback& callback);

@@ -65,6 +65,7 @@ TEST_F(EventDispatcherTest, MethodCallbacksCompareByTargetAndMethodAndSkipDestro
     EXPECT_EQ(b->hits, 1);
     DestroyImmediate(b->gameObject());
     Dispatcher().PostEvent(2);  // b is gone: skipped, no crash
+    EXPECT_EQ(Dispatcher().normalListeners().count(2), 0u) << "the dead listener is dropped, not kept";
 }
 
 TEST_F(EventDispatcherTest, ExtensionsForwardUntilTheDispatcherIsGone) {
