@@ -47,6 +47,17 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    /// A copy (of a component being instantiated, say) holds its own handlers:
+    /// removing or clearing them on one side leaves the other's in place.
+    Event(const Event& other) : entries_(CopyEntries(other.entries_)) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) entries_ = CopyEntries(other.entries_);
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
     EventToken Subscribe(Handler handler) { return Add(std::move(handler), nullptr, {}, {}); }
     /// A handler removable by target with UnsubscribeTarget; skipped once the
     /// target (an engine object) is destroyed.
@@ -113,6 +124,15 @@ private:
         bool removed = false;
     };
     using List = std::vector<std::shared_ptr<Entry>>;
+
+    static std::shared_ptr<List> CopyEntries(const std::shared_ptr<List>& from) {
+        if (!from) return nullptr;
+        auto copy = std::make_shared<List>();
+        for (const auto& e : *from) {
+            if (!e->removed) copy->push_back(std::make_shared<Entry>(*e));
+        }
+        return copy->empty() ? nullptr : copy;
+    }
 
     template <typename C>
     static std::shared_ptr<const void> LifeOf(C* target) {

@@ -294,6 +294,25 @@ TEST(Events, HandlersMayUnsubscribeThemselvesAndOthersDuringNotification) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "third", "third"}));
 }
 
+TEST(Events, CopiesHoldTheirOwnHandlers) {
+    // Removing a handler from a copy (or clearing it) must not silence the original.
+    for (bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "Clear" : "Unsubscribe");
+        Event<> original;
+        int hits = 0;
+        EventToken token = original.Subscribe([&] { ++hits; });
+        Event<> copy = original;
+        if (clear) {
+            copy.Clear();
+        } else {
+            EXPECT_TRUE(copy.Unsubscribe(token));
+        }
+        copy.Invoke();
+        original.Invoke();
+        EXPECT_EQ(hits, 1);
+    }
+}
+
 namespace {
 struct Listener {
     int hits = 0;
