@@ -4,6 +4,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 namespace game {
 
 namespace {
@@ -12,6 +18,27 @@ const nlohmann::json* Find(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
+}
+
+/// A JSON number that fits a float, converted; nothing otherwise.
+std::optional<float> AsFloat(const nlohmann::json& v) {
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+/// A JSON integer that fits an int32, converted; nothing otherwise.
+std::optional<std::int32_t> AsInt32(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<std::int32_t>(u);
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    const auto i = v.get<std::int64_t>();
+    if (i < INT32_MIN || i > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(i);
 }
 
 } // namespace
@@ -31,15 +58,21 @@ void AssetReader::Read(const nlohmann::json& object, const char* key, bool& out)
 void AssetReader::Read(const nlohmann::json& object, const char* key, std::int32_t& out) const {
     const auto* v = Find(object, key);
     if (!v) return;
-    if (v->is_number_integer() && v->get<std::int64_t>() >= INT32_MIN && v->get<std::int64_t>() <= INT32_MAX) {
-        out = static_cast<std::int32_t>(v->get<std::int64_t>());
+    if (auto i = AsInt32(*v)) {
+        out = *i;
     } else {
         WrongType(key);
     }
 }
 
 void AssetReader::Read(const nlohmann::json& object, const char* key, float& out) const {
-    if (const auto* v = Find(object, key)) v->is_number() ? void(out = v->get<float>()) : WrongType(key);
+    const auto* v = Find(object, key);
+    if (!v) return;
+    if (auto f = AsFloat(*v)) {
+        out = *f;
+    } else {
+        WrongType(key);
+    }
 }
 
 void AssetReader::Read(const nlohmann::json& object, const char* key, CurrencyType& out) const {
@@ -62,11 +95,12 @@ void AssetReader::Read(const nlohmann::json& object, const char* key, CurrencyTy
 void AssetReader::Read(const nlohmann::json& object, const char* key, engine::Color& out) const {
     const auto* v = Find(object, key);
     if (!v) return;
-    if (!v->is_array() || v->size() != 4 || !std::all_of(v->begin(), v->end(), [](const auto& c) { return c.is_number(); })) {
+    if (!v->is_array() || v->size() != 4 ||
+        !std::all_of(v->begin(), v->end(), [](const auto& c) { return AsFloat(c).has_value(); })) {
         WrongType(key);
         return;
     }
-    out = engine::Color((*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>());
+    out = engine::Color(*AsFloat((*v)[0]), *AsFloat((*v)[1]), *AsFloat((*v)[2]), *AsFloat((*v)[3]));
 }
 
 void AssetReader::Read(const nlohmann::json& object, const char* key, std::vector<std::string>& out) const {
