@@ -5,6 +5,9 @@
 #include "engine/io/Files.h"
 #include "engine/time/WallClock.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -26,6 +29,31 @@ Store& TheStore() {
     return store;
 }
 
+bool FitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!v.is_number_integer()) return false;
+    const auto n = v.get<std::int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(const nlohmann::json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+/// A stored value of the section's type, or an exception naming the key: a
+/// number that does not fit the type is as bad as a value of another type.
+Value ReadValue(int kind, const std::string& key, const nlohmann::json& v) {
+    if (kind == 0) {
+        if (!FitsInt(v)) throw std::runtime_error("'" + key + "' is not an int");
+        return v.get<int>();
+    }
+    if (kind == 1) {
+        if (!FitsFloat(v)) throw std::runtime_error("'" + key + "' is not a float");
+        return v.get<float>();
+    }
+    return v.get<std::string>();
+}
+
 void LoadFromFile(Store& store) {
     store.values.clear();
     store.loaded = true;
@@ -37,11 +65,7 @@ void LoadFromFile(Store& store) {
         if (!json.is_object()) throw std::runtime_error("not an object");
         for (const auto& [section, kind] : {std::pair{"ints", 0}, {"floats", 1}, {"strings", 2}}) {
             if (!json.contains(section)) continue;
-            for (const auto& [key, v] : json.at(section).items()) {
-                if (kind == 0) store.values[key] = v.get<int>();
-                else if (kind == 1) store.values[key] = v.get<float>();
-                else store.values[key] = v.get<std::string>();
-            }
+            for (const auto& [key, v] : json.at(section).items()) store.values[key] = ReadValue(kind, key, v);
         }
     } catch (const std::exception& e) {
         store.values.clear();
@@ -100,7 +124,14 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return Get<std::string>(key, defaultValue);
 }
 void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    // JSON has no NaN or infinity: stored, it would make the whole file unreadable.
+    if (!std::isfinite(value)) {
+        Log::Warning("[PlayerPrefs] '" + key + "' not stored: the value is not a finite number");
+        return;
+    }
+    Set(key, value);
+}
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 bool PlayerPrefs::HasKey(const std::string& key) {

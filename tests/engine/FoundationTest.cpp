@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 TEST(Math, EulerRoundTripAppliesZThenXThenY) {
@@ -119,6 +121,31 @@ TEST_F(PrefsTest, CorruptStoreIsSetAsideAndTheGameGoesOn) {
         if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) ++asideFiles;
     }
     EXPECT_EQ(asideFiles, 1);
+}
+
+TEST_F(PrefsTest, NonFiniteFloatsAreRefusedSoTheStoreStaysReadable) {
+    PlayerPrefs::SetInt("coins", 12);
+    LogCapture capture;
+    PlayerPrefs::SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetFloat("speed", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "volume"), 1);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 12);
+    EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("speed"));
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "prefs.json"), 0);
+}
+
+TEST_F(PrefsTest, NumbersThatDoNotFitTheirTypeMakeTheStoreCorrupt) {
+    for (const char* text : {R"({"ints": {"coins": 1e20}})", R"({"ints": {"coins": 4294967296}})",
+                             R"({"ints": {"coins": 2.5}})", R"({"floats": {"coins": 1e300}})"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(Files::WriteAtomic(PlayerPrefs::FilePath(), std::string_view(text)));
+        PlayerPrefs::Reload();
+        LogCapture capture;
+        EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+        EXPECT_EQ(capture.Count(LogLevel::Warning, "'coins'"), 1);
+    }
 }
 
 TEST(Resources, MissingAndMalformedAssetsLogTheirPath) {
