@@ -61,12 +61,13 @@ inline float SmoothStep(float from, float to, float t) {
 /// Critically damped spring towards target; `velocity` is carried between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = Infinity);
-/// Rounds to the nearest integer, halves to even.
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 /// Converts to int safely: NaN gives 0, values outside the range give the nearest bound.
 int SaturatingToInt(double v);
+/// Rounds to the nearest integer, halves to even. These three saturate like
+/// SaturatingToInt (a plain cast of NaN or an out-of-range value is undefined).
+inline int RoundToInt(float v) { return SaturatingToInt(std::nearbyint(v)); }
+inline int FloorToInt(float v) { return SaturatingToInt(std::floor(v)); }
+inline int CeilToInt(float v) { return SaturatingToInt(std::ceil(v)); }
 } // namespace Mathf
 
 struct Vector2 {

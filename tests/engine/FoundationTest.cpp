@@ -43,6 +43,13 @@ TEST(Math, SaturatingToIntAndRounding) {
     EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
     EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
     EXPECT_EQ(Mathf::RoundToInt(-0.5f), 0);
+    // Values no int can hold saturate as well (volatile: no compile-time folding).
+    volatile float nan = std::numeric_limits<float>::quiet_NaN(), huge = 1e20f;
+    for (int (*round)(float) : {&Mathf::RoundToInt, &Mathf::FloorToInt, &Mathf::CeilToInt}) {
+        EXPECT_EQ(round(nan), 0);
+        EXPECT_EQ(round(huge), std::numeric_limits<int>::max());
+        EXPECT_EQ(round(-huge), std::numeric_limits<int>::min());
+    }
 }
 
 TEST(Random, SameSeedSameSequence) {
