@@ -4,15 +4,33 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace engine {
 namespace {
+
+/// A layout the input layer switches. One that is also an engine object (a
+/// component) is held weakly: it reads as absent once it was destroyed.
+struct LayoutSlot {
+    MobileLayout* layout = nullptr;
+    std::weak_ptr<const void> life;
+    bool tracked = false;
+
+    LayoutSlot() = default;
+    explicit LayoutSlot(MobileLayout* l) : layout(l) {
+        if (const auto* object = dynamic_cast<const Object*>(l)) {
+            life = object->lifeline();
+            tracked = true;
+        }
+    }
+    MobileLayout* get() const { return tracked && life.expired() ? nullptr : layout; }
+};
 
 struct InputState {
     MobileController controller = MobileController::TouchScreen;
     Event<MobileController> changed;
     MobileInput::Buttons buttons;
-    MobileLayout* layouts[3] = {nullptr, nullptr, nullptr};
+    LayoutSlot layouts[3];
     std::function<void(VehicleInput&)> script;
     VehicleInput record;
 };
@@ -55,9 +73,9 @@ Event<MobileController>& MobileInput::controllerChanged() { return State().chang
 MobileInput::Buttons& MobileInput::buttons() { return State().buttons; }
 
 void MobileInput::SetLayouts(MobileLayout* touch, MobileLayout* wheel, MobileLayout* gyro) {
-    State().layouts[0] = touch;
-    State().layouts[1] = wheel;
-    State().layouts[2] = gyro;
+    State().layouts[0] = LayoutSlot(touch);
+    State().layouts[1] = LayoutSlot(wheel);
+    State().layouts[2] = LayoutSlot(gyro);
 }
 
 void MobileInput::SetController(MobileController type) {
@@ -68,9 +86,9 @@ void MobileInput::SetController(MobileController type) {
                    : type == MobileController::Gyro        ? 2 : -1;
     if (live >= 0) {
         for (int i = 0; i < 3; ++i) {
-            if (i != live && s.layouts[i]) s.layouts[i]->DisableLayout();
+            if (MobileLayout* layout = s.layouts[i].get(); layout && i != live) layout->DisableLayout();
         }
-        if (s.layouts[live]) s.layouts[live]->InitLayout();
+        if (MobileLayout* layout = s.layouts[live].get()) layout->InitLayout();
     }
     s.changed.Invoke(type);
 }

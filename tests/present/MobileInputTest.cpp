@@ -52,6 +52,27 @@ TEST_F(MobileInputTest, PedalsRiseWithSensitivityAndFallWithGravity) {
     EXPECT_FLOAT_EQ(MobileInput::current().steer, 0.0f);
 }
 
+class LayoutComponent final : public Component, public MobileLayout {
+    ENGINE_COMPONENT(LayoutComponent)
+
+public:
+    int* calls = nullptr;
+    void InitLayout() override { ++*calls; }
+    void DisableLayout() override { ++*calls; }
+};
+
+TEST_F(MobileInputTest, DestroyedLayoutsAreNotSwitched) {
+    int calls = 0;
+    auto* layout = GameObject::Create("touch layout")->AddComponent<LayoutComponent>();
+    layout->calls = &calls;
+    MobileInput::SetLayouts(layout, nullptr, nullptr);
+    MobileInput::SetController(MobileController::Gyro);
+    EXPECT_EQ(calls, 1);
+    DestroyImmediate(layout->gameObject());
+    MobileInput::SetController(MobileController::TouchScreen);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(MobileInputTest, ControllerTypeSwitchesLayoutsAndNotifies) {
     Layout touch, wheel, gyro;
     MobileInput::SetLayouts(&touch, &wheel, &gyro);
