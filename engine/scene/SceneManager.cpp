@@ -86,7 +86,9 @@ public:
         if (it == st.loaded.end()) return;
         DestroyScene(*scene);
         SceneManager::sceneUnloaded.Invoke(scene);
+        // A handler may have loaded a single scene meanwhile, which unloaded this one already.
         it = std::find_if(st.loaded.begin(), st.loaded.end(), [&](const auto& p) { return p.get() == scene; });
+        if (it == st.loaded.end()) return;
         std::unique_ptr<Scene> doomed = std::move(*it);
         st.loaded.erase(it);
         if (!st.active && !st.loaded.empty()) st.active = Ref<Scene>(st.loaded.front().get());

@@ -258,6 +258,23 @@ TEST_F(CoreTest, AsyncSceneLoadReportsProgressInOrder) {
     SceneManager::sceneLoaded.Unsubscribe(loadedToken);
 }
 
+TEST_F(CoreTest, AnUnloadHandlerMayLoadASingleScene) {
+    SceneManager::Register("A", 0, [](Scene&) {});
+    SceneManager::Register("B", 1, [](Scene&) { GameObject::Create("in B"); });
+    SceneManager::LoadScene("A");
+    bool loadedFromHandler = false;
+    EventToken token = SceneManager::sceneUnloaded.Subscribe([&](Scene*) {
+        if (loadedFromHandler) return;
+        loadedFromHandler = true;
+        SceneManager::LoadScene("B");
+    });
+    SceneManager::LoadScene("B");
+    SceneManager::sceneUnloaded.Unsubscribe(token);
+    ASSERT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "B");
+    EXPECT_EQ(GameObject::FindObjectsOfType<Transform>().size(), 1u);
+}
+
 TEST_F(CoreTest, UnknownSceneIsReportedAsFailure) {
     LogCapture capture;
     EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
