@@ -4,7 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <thread>
 
@@ -50,7 +52,9 @@ WebResult Perform(const std::string& url, float timeOutSeconds) {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     if (timeOutSeconds > 0.0f) {
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeOutSeconds * 1000.0f));
+        // At least 1 ms (0 would mean no limit) and at most a day.
+        const double ms = std::clamp(std::ceil(static_cast<double>(timeOutSeconds) * 1000.0), 1.0, 86'400'000.0);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
     }
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
