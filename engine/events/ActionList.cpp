@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 
 #include <map>
-#include <mutex>
 
 namespace engine {
 namespace {
@@ -104,7 +103,7 @@ bool ActionRegistry::Call(GameObject& target, std::string_view component, std::s
         return false;
     }
     for (const auto& c : target.components()) {
-        if (c->TypeName() == component) {
+        if (c->TypeName() == component && !c->destroyRequested()) {
             it->second(*c, argument);
             return true;
         }

@@ -371,6 +371,13 @@ TEST_F(CoreTest, ActionListCallsOperationsAndSkipsTargetsThatAreGone) {
     DestroyImmediate(b);
     list.Invoke(false);  // b is gone: skipped without a crash
     EXPECT_FALSE(a->activeSelf());
+    // A component waiting to be destroyed at the end of the frame is not called.
+    Destroy(rec);
+    ActionList rename;
+    rename.AddBinding(a, "Recorder", "Rename", std::string("again"));
+    LogCapture capture;
+    rename.Invoke();
+    EXPECT_EQ(rec->id, "renamed");
 }
 
 namespace {
