@@ -1,10 +1,10 @@
 // racer: the headless game. Boots the engine, loads the start scene and runs
 // frames on the simulated clock, then saves stored preferences and exits.
-#include "data/ContentLoader.h"
-#include "data/DataManager.h"
-#include "engine/core/Engine.h"
+#include "data/content/ContentLoader.h"
+#include "data/managers/DataManager.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"

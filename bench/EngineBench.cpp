@@ -1,6 +1,6 @@
 // Frame-loop costs: a frame of many live components, and starting and
 // finishing many routines.
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 

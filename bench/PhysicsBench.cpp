@@ -2,7 +2,7 @@
 // agents wandering over the traffic network. Measures one frame that runs
 // exactly one fixed step (physics, vehicles, navigation, contacts), and the
 // simulated seconds that buys per wall second.
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -10,9 +10,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/track/TrackGeometry.h"
-#include "engine/vehicle/CarFactory.h"
-#include "engine/vehicle/RacingLineDriver.h"
+#include "gameplay/track/TrackGeometry.h"
+#include "engine/testing/CarFactory.h"
+#include "gameplay/ai/RacingLineDriver.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -2,7 +2,7 @@
 // upgrades each, 10 stages of 30 levels). bench/serial_ratio.sh sets these
 // against the reference serializer on the same graph.
 #include "engine/serial/Schema.h"
-#include "tests/serial/InteropSchema.h"
+#include "tests/engine/serial/InteropSchema.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,7 +18,7 @@ ours_read=$(ours BM_SaveRead)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-read -r _ _ mono_write _ mono_read _ bytes < <(mono "$build/tests/serial/interop.exe" bench "$scratch/save.bin" 300)
+read -r _ _ mono_write _ mono_read _ bytes < <(mono "$build/tests/engine/serial/interop.exe" bench "$scratch/save.bin" 300)
 
 awk -v ow="$ours_write" -v or="$ours_read" -v mw="$mono_write" -v mr="$mono_read" -v b="$bytes" 'BEGIN {
   printf "save graph: %d bytes (reference)\n", b

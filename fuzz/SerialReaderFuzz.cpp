@@ -2,7 +2,7 @@
 // layer on the interop records, and the writer on whatever the reader accepts.
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
-#include "tests/serial/InteropSchema.h"
+#include "tests/engine/serial/InteropSchema.h"
 
 #include <cstdint>
 #include <cstdlib>

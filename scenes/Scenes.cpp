@@ -1,7 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {

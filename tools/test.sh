@@ -28,4 +28,4 @@ cmake -S . -B build/fuzz -G Ninja -DRACER_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDe
 cmake --build build/fuzz -j "$jobs" --target serial_fuzz
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/serial_fuzz -max_total_time=60 -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/serial/fixtures
+  -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/engine/serial/fixtures

@@ -1,9 +1,9 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 // Every concrete component declares ENGINE_COMPONENT(ClassName) in its body:
 // it registers the type name (used by logs and singletons) and the copy used
 // when a template is instantiated.
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <memory>
 #include <string>

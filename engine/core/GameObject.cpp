@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>

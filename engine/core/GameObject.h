@@ -3,8 +3,8 @@
 // components. Objects are owned by their scene (roots) or their parent; code
 // holds Ref<GameObject> across frames and raw pointers only within a call.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "engine/base/Math.h"
+#include "engine/base/Object.h"
 #include "engine/core/Transform.h"
 
 #include <functional>

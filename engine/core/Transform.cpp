@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 

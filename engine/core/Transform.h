@@ -3,7 +3,7 @@
 // hierarchy seen from the transform (parent, ordered children). Every game
 // object has exactly one, created with it. Distances in metres, angles in degrees.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 // int, a float, a string or an object; plus listeners added by code. Targets
 // that are gone are skipped. Operations are registered per component type by
 // name in ActionRegistry ("GameObject" names the object itself).
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/events/Event.h"
 
 #include <functional>

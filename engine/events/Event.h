@@ -4,7 +4,7 @@
 // snapshot of the handlers: a handler may subscribe or unsubscribe others (or
 // itself) while it runs; a handler removed during a notification is not called
 // after its removal, and one whose target object was destroyed is skipped.
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "engine/input/MobileInput.h"
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>

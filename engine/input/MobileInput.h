@@ -7,9 +7,9 @@
 // one input record, rewritten in place every frame. A scripted source (tests,
 // the headless runner) writes the same record instead.
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/events/Event.h"
-#include "engine/ui/Pointer.h"
+#include "engine/widgets/Pointer.h"
 
 #include <functional>
 

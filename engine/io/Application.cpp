@@ -1,6 +1,6 @@
 #include "engine/io/Application.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,6 +1,6 @@
 #include "engine/io/Files.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <cerrno>
 #include <cstring>

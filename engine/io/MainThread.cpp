@@ -1,6 +1,6 @@
 #include "engine/io/MainThread.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 #include <deque>
 #include <exception>

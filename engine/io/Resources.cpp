@@ -1,6 +1,6 @@
 #include "engine/io/Resources.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 #include <algorithm>

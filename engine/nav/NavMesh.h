@@ -1,7 +1,7 @@
 #pragma once
 // A navigation mesh built with Recast from triangle geometry (a map's road)
 // and queried with Detour. One tile covers the whole input; metres.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <memory>
 #include <optional>

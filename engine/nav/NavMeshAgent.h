@@ -5,7 +5,7 @@
 // body turns dynamic again, moving at the agent's last velocity). Switching
 // it off and on keeps the destination. Metres, m/s, degrees.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <limits>
 

@@ -2,8 +2,8 @@
 // The engine system that moves navigation agents: one navigation mesh at a
 // time (the loaded map's) and a Detour crowd stepped once per fixed step, its
 // agents in the order they were enabled.
-#include "engine/core/Engine.h"
-#include "engine/core/Math.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Math.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/physics/BuiltShape.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/base/Log.h"
+#include "engine/physics/detail/BuiltShape.h"
+#include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

@@ -9,7 +9,7 @@
 // Switching a collider off (SetEnabled(false), its object inactive, or
 // destroyed) drops its contacts without exit messages.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <cstdint>
 #include <memory>

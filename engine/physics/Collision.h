@@ -2,7 +2,7 @@
 // Records handed to contact callbacks and returned by queries. Pointers in
 // them are valid for the length of the callback or until the next fixed step;
 // hold a Ref to keep one longer.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // ties by collider creation order. A layer mask keeps hits on colliders whose
 // object's layer bit is set. Triggers are reported when the query says
 // Collide, or with UseGlobal while `queriesHitTriggers` is on (the default).
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsLayers.h"
 

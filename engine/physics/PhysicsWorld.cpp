@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/base/Log.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"

@@ -12,8 +12,8 @@
 // Pairs of kinematic and static colliders never touch (only triggers report
 // them). Messages go to the enabled components of a live object. A pair whose
 // collider was switched off or destroyed is dropped without an exit.
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "engine/base/Math.h"
+#include "engine/base/Object.h"
 #include "engine/physics/Collision.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"

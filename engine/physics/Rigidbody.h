@@ -7,7 +7,7 @@
 // Units: mass kg, positions metres, velocity m/s, angular velocity rad/s about
 // world axes, forces N, impulses N·s, torques N·m, drag 1/s.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <memory>
 

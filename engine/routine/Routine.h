@@ -16,7 +16,7 @@
 // frame), except WaitForFixedUpdate (the next fixed step) and WaitForEndOfFrame
 // (the end of the current frame). Scaled waits do not advance while the time
 // scale is 0; unscaled ones do.
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <coroutine>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // A colour ramp over 0 to 1: colour keys and alpha keys blended linearly,
 // each held constant beyond its first and last key.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <vector>
 

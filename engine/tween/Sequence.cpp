@@ -1,6 +1,6 @@
 #include "engine/tween/Sequence.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweener.h"
 

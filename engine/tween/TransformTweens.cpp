@@ -1,6 +1,6 @@
 #include "engine/tween/TransformTweens.h"
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 
 #include <cmath>
 #include <memory>

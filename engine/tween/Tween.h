@@ -17,7 +17,7 @@
 // is dropped without callbacks; an inactive target does not stop it.
 //
 // Tweens are owned by the runner; keep a TweenHandle to reach one later.
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 

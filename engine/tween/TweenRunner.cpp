@@ -1,6 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>

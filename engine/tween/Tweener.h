@@ -3,7 +3,7 @@
 // a start value was given), written through a setter on every step. Writing
 // the value is not a callback: jumping to the end without callbacks still
 // leaves the value at its end.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 
 #include <functional>

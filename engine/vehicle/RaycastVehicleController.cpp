@@ -1,8 +1,8 @@
 #include "engine/vehicle/RaycastVehicleController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsSystem.h"

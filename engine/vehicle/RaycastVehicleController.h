@@ -10,7 +10,7 @@
 // down force, steering assistance and the speed limit (a hard cap), and
 // watches for a flipped or stuck car. Above the top speed without a limit
 // (downhill, nitro ended) the car slows by half its excess a second.
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/vehicle/VehicleController.h"
 
 #include <memory>

@@ -24,8 +24,8 @@
 // - `AddNitroEnergy` fills the tank up to `maxNitro`.
 // Soft nitro drives exactly like full nitro; the game tells them apart.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "engine/base/Math.h"
+#include "engine/base/Object.h"
 #include "engine/events/Event.h"
 #include "engine/vehicle/VehicleInputs.h"
 

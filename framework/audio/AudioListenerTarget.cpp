@@ -1,9 +1,9 @@
 #include "framework/audio/AudioListenerTarget.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/Camera.h"
-#include "framework/GameStateManager.h"
+#include "engine/camera/Camera.h"
+#include "framework/core/GameStateManager.h"
 #include "framework/audio/MusicManager.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 // is moved back under its persistent parent before a scene that holds its
 // current parent unloads, so it is never destroyed with a race scene.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "framework/GameState.h"
+#include "engine/base/Math.h"
+#include "framework/core/GameState.h"
 
 #include <any>
 

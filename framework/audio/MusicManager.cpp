@@ -1,7 +1,7 @@
 #include "framework/audio/MusicManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/tween/TweenRunner.h"
 

@@ -6,9 +6,9 @@
 // track is paused. Volumes 0 to 1, times in seconds.
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-#include "engine/media/Audio.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
+#include "engine/audio/Audio.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "framework/audio/SoundManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/PlayerPrefs.h"
 
 namespace Base {

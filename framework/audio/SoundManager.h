@@ -6,9 +6,9 @@
 // an on/off toggle. Volumes 0 to 1, positions in metres, times in seconds.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/Audio.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
+#include "engine/audio/Audio.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
 
 #include <map>
 #include <string>

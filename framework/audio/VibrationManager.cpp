@@ -1,7 +1,7 @@
 #include "framework/audio/VibrationManager.h"
 
 #include "engine/io/PlayerPrefs.h"
-#include "engine/media/Audio.h"
+#include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 
 namespace Base {

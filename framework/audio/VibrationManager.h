@@ -3,7 +3,7 @@
 // "VibrationsController", on by default) and rate-limited impact requests
 // (at most one per 0.1 s of game time).
 #include "engine/core/Component.h"
-#include "engine/ui/Toggle.h"
+#include "engine/widgets/Toggle.h"
 
 namespace Base {
 

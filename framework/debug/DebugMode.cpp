@@ -1,6 +1,6 @@
 #include "framework/debug/DebugMode.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "framework/notices/Toast.h"
 

@@ -1,8 +1,8 @@
 #include "framework/delay/DelayComponents.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
-#include "framework/SafeConvert.h"
+#include "framework/core/SafeConvert.h"
 
 namespace game {
 

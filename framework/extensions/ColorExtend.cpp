@@ -1,6 +1,6 @@
 #include "framework/extensions/ColorExtend.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/TweenRunner.h"
 
 #include <exception>

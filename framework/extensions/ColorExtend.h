@@ -1,10 +1,10 @@
 #pragma once
 // Colour helpers: alpha changes and hexadecimal colour text for rich-text tags.
 // Colours are four floats r, g, b, a in [0, 1].
-#include "engine/core/Math.h"
-#include "engine/media/Renderer.h"
+#include "engine/base/Math.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Gradient.h"
-#include "engine/ui/Graphic.h"
+#include "engine/widgets/Graphic.h"
 
 #include <string>
 #include <string_view>

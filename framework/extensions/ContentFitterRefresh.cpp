@@ -1,8 +1,8 @@
 #include "framework/extensions/ContentFitterRefresh.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Fitters.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/widgets/Fitters.h"
+#include "engine/widgets/LayoutGroup.h"
 
 namespace Base {
 

@@ -4,8 +4,8 @@
 // enabled and whenever the layout of `contentText` changes.
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace Base {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Colour tweens through a renderer's own property overrides.
-#include "engine/media/Renderer.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small numeric and vector helpers used across the game.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace Base {
 

@@ -2,7 +2,7 @@
 // Launch parameters for ballistic motion and Bezier curve helpers. Gravity is
 // negative when it pulls down; distances in metres, times in seconds, speeds in
 // m/s, accelerations in m/s².
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 #include <span>
 

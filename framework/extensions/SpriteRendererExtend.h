@@ -1,6 +1,6 @@
 #pragma once
 // Sizing of sprite renderers, which must draw sliced or tiled to take a size.
-#include "engine/media/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace Base::SpriteRendererExtend {
 

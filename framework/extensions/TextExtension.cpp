@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/widgets/UiTweens.h"
 
 namespace Base::TextExtension {
 

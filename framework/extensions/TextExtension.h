@@ -1,6 +1,6 @@
 #pragma once
 // Numbers counted up or down in a UI text, ending with a small pop of the text.
-#include "engine/ui/Graphic.h"
+#include "engine/widgets/Graphic.h"
 
 #include <functional>
 #include <string>

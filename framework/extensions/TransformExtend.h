@@ -2,7 +2,7 @@
 // Position, rotation, scale, children and layer helpers on transforms, called
 // with the transform first. Positions in metres, angles in degrees. Local values
 // are relative to the parent; scale is always the local scale.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweener.h"
 

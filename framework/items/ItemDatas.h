@@ -7,10 +7,10 @@
 //
 // Copying a collection copies its items (a working copy of authored data) and
 // never its current item, which the copy finds again on first use.
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/events/Event.h"
-#include "framework/TypeName.h"
+#include "framework/core/TypeName.h"
 #include "framework/items/ItemData.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "framework/items/LevelData.h"
 
-#include "framework/SafeConvert.h"
+#include "framework/core/SafeConvert.h"
 
 namespace game {
 

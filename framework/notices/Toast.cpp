@@ -1,6 +1,6 @@
 #include "framework/notices/Toast.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

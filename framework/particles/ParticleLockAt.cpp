@@ -1,7 +1,7 @@
 #include "framework/particles/ParticleLockAt.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/time/Time.h"
 
 #include <cmath>

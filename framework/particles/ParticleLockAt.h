@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/events/Event.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "framework/pool/ObjectPool.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 
 namespace Base {

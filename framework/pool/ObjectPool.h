@@ -6,7 +6,7 @@
 // template or copy and return the same type found on the result.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/routine/Routine.h"
 
 #include <concepts>

@@ -1,6 +1,6 @@
 #include "framework/quality/QualityListener.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "framework/quality/QualityManager.h"
 
 namespace Base {

@@ -1,10 +1,10 @@
 #include "framework/quality/QualityManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/media/QualitySettings.h"
+#include "engine/device/QualitySettings.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 // "GraphicManager" and announced to listeners.
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Selectable.h"
 #include "framework/quality/Quality.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "framework/screen/CameraTakeScreenShot.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/time/WallClock.h"

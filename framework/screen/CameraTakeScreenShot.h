@@ -3,8 +3,8 @@
 // PNG files, one at a time or one per object of a list (each shown alone).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/media/Camera.h"
-#include "engine/media/Texture.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 
 #include <filesystem>

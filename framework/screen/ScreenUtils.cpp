@@ -1,7 +1,7 @@
 #include "framework/screen/ScreenUtils.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/TextFormat.h"
 #include "framework/screen/ScreenMetrics.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/events/ActionList.h"
 #include "engine/events/Event.h"
-#include "engine/media/Screen.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/device/Screen.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace Base {
 

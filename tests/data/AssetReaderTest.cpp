@@ -1,5 +1,5 @@
-#include "data/AssetReader.h"
-#include "engine/core/Log.h"
+#include "data/content/AssetReader.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Stats onto the vehicle controller, and the driving-feel settings.
-#include "data/CarUpgrateDatas.h"
-#include "data/DataManager.h"
-#include "data/GameplaySettingManager.h"
+#include "data/vehicles/CarUpgrateDatas.h"
+#include "data/managers/DataManager.h"
+#include "data/settings/GameplaySettingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/vehicle/FakeVehicleController.h"
+#include "engine/testing/FakeVehicleController.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "support/EngineFixture.h"
 

@@ -2,8 +2,8 @@
 // stats, suggestions, level order and lookups, balances and saves.
 #include "DataFixture.h"
 
-#include "data/CarStatsData.h"
-#include "engine/core/Log.h"
+#include "data/vehicles/CarStatsData.h"
+#include "engine/base/Log.h"
 #include "engine/io/PlayerPrefs.h"
 
 #include <gtest/gtest.h>

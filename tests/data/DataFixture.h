@@ -1,10 +1,10 @@
 #pragma once
 // A data manager holding the shipped content, in a per-test data folder.
-#include "data/ContentLoader.h"
-#include "data/CurrencyManager.h"
-#include "data/DataManager.h"
+#include "data/content/ContentLoader.h"
+#include "data/currency/CurrencyManager.h"
+#include "data/managers/DataManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Services.h"
+#include "engine/sdk/Services.h"
 #include "support/EngineFixture.h"
 
 namespace data_tests {

@@ -1,12 +1,12 @@
 // Loading, saving and the install check over two runs in one data folder.
 #include "DataFixture.h"
 
-#include "data/CarDatas.h"
-#include "data/MapDatas.h"
-#include "data/SaveSchema.h"
-#include "framework/FileData.h"
-#include "services/GameDataAccess.h"
-#include "engine/core/Log.h"
+#include "data/vehicles/CarDatas.h"
+#include "data/stages/MapDatas.h"
+#include "data/managers/SaveSchema.h"
+#include "framework/save/FileData.h"
+#include "data/managers/GameDataAccess.h"
+#include "engine/base/Log.h"
 
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"

@@ -1,8 +1,8 @@
 // Opponent profiles: the nickname list, drawing profiles, flags, and the
 // country lookup against a loopback HTTP server.
-#include "data/FakePlayerDataManager.h"
+#include "data/opponents/FakePlayerDataManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/WebRequest.h"

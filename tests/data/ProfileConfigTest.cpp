@@ -1,9 +1,9 @@
 // Profile setters and guarded getters, configuration guards and remote keys.
-#include "data/GameConfig.h"
-#include "data/UserData.h"
-#include "engine/core/Log.h"
-#include "engine/services/FakeServices.h"
-#include "engine/services/Services.h"
+#include "data/config/GameConfig.h"
+#include "data/profile/UserData.h"
+#include "engine/base/Log.h"
+#include "engine/testing/FakeServices.h"
+#include "engine/sdk/Services.h"
 
 #include <gtest/gtest.h>
 #include <limits>

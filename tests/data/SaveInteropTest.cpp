@@ -4,7 +4,7 @@
 #include "DataFixture.h"
 
 #include "engine/io/Application.h"
-#include "framework/FileData.h"
+#include "framework/save/FileData.h"
 
 #include <cstdio>
 #include <filesystem>

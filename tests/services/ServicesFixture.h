@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/services/FakeServices.h"
-#include "services/FirebaseManager.h"
+#include "engine/base/Log.h"
+#include "engine/testing/FakeServices.h"
+#include "services/analytics/FirebaseManager.h"
 #include "support/EngineFixture.h"
 
 namespace Base {

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh engine for each test, with the data folder in a temporary folder and
 // stored preferences starting empty.
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"

@@ -2,12 +2,12 @@
 //   savetool show FILE      prints the saved graph as JSON
 //   savetool copy IN OUT    reads IN through the hardened reader and writes it
 //                           to OUT (a ".gd" save) through the game's atomic save path
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
-#include "framework/FileData.h"
+#include "framework/save/FileData.h"
 #include "tools/savetool/GraphJson.h"
 
 #include <CLI/CLI.hpp>

@@ -1,0 +1,44 @@
+#pragma once
+// A camera: field of view, clip planes and pixel size (the screen's unless it
+// renders into an image). Rendering headless fills the image with the
+// background colour; what counts is the size and the pose. The main camera is
+// the first enabled one tagged "MainCamera".
+#include "engine/core/Component.h"
+#include "engine/base/Math.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+class Camera final : public Component {
+    ENGINE_COMPONENT(Camera)
+
+public:
+    /// Vertical, degrees.
+    float fieldOfView = 60.0f;
+    /// Metres.
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    int depth = 0;
+
+    static Camera* main();
+
+    /// Pixels of the screen, or of the target size when one is set.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    void SetTargetSize(int width, int height) { targetSize_ = std::pair{width, height}; }
+    void ClearTargetSize() { targetSize_.reset(); }
+
+    /// Renders once into a new image of the camera's pixel size times `upscale`.
+    Texture2D Render(int upscale = 1) const;
+    /// Renders and writes a PNG; false (logged) on failure.
+    bool SaveScreenshot(const std::filesystem::path& path, int upscale = 1) const;
+
+private:
+    std::optional<std::pair<int, int>> targetSize_;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// An image in memory: width x height RGBA pixels, rows from the bottom, and
+// its PNG file form.
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+class Texture2D {
+public:
+    Texture2D(int width, int height, Color32 fill = {0, 0, 0, 255});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    const std::vector<Color32>& pixels() const { return pixels_; }
+
+    /// PNG bytes (8-bit RGBA); empty when encoding fails.
+    std::vector<std::uint8_t> EncodeToPNG() const;
+    /// Writes the PNG atomically; false (with an error line naming the path) on failure.
+    bool SavePNG(const std::filesystem::path& path) const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<Color32> pixels_;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// A ready-made car: a 1200 kg body with a box chassis (1.8 × 0.8 × 4.2 m) and
+// a RaycastVehicleController with the default wheel layout, on the "Player"
+// layer. Car models of the game are built the same way with their own values.
+#include "engine/base/Math.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+GameObject* CreateCar(const std::string& name, Vector3 position, Quaternion rotation = Quaternion::identity(),
+                      float massKg = 1200);
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The root of a user interface. Its rectangle covers the screen in canvas
+// units: the screen size divided by the scale factor, which matches the
+// reference resolution by width, by height or in between. The root is placed
+// at the screen centre and scaled by the factor, so world positions of UI
+// elements are screen pixels. It follows screen size changes each frame.
+#include "engine/core/Component.h"
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas final : public Component {
+    ENGINE_COMPONENT(Canvas)
+
+public:
+    /// Canvas units the layout was made for.
+    Vector2 referenceResolution{1080.0f, 1920.0f};
+    /// 0 matches the width, 1 the height, between blends the two.
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    float scaleFactor() const { return scaleFactor_; }
+    /// Re-reads the screen size now.
+    void Refresh();
+
+    void Awake() override { Refresh(); }
+    void Update() override;
+
+private:
+    float scaleFactor_ = 1.0f;
+    int seenWidth_ = -1;
+    int seenHeight_ = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#include "framework/core/GameStateListener.h"
+
+#include "framework/core/GameStateManager.h"
+
+namespace Base {
+
+void GameStateListener::Awake() {
+    GameStateManager::OnGameStateChanged.Subscribe(this, &GameStateListener::OnGameStateChanged);
+}
+
+void GameStateListener::OnDestroy() {
+    GameStateManager::OnGameStateChanged.Unsubscribe(this, &GameStateListener::OnGameStateChanged);
+}
+
+void GameStateListener::OnGameStateChanged(GameState current, GameState, const std::any&) {
+    if ((isActive || listeningOnDisable) && current == state) onStateChanged.Invoke();
+}
+
+} // namespace Base

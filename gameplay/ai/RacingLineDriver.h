@@ -1,0 +1,40 @@
+#pragma once
+// A scripted input source that drives a car along a path (the racing line):
+// each fixed step it steers towards a point ahead on the path (8 m plus
+// 0.6 s of travel), aims for a speed the coming bend allows (lateral
+// acceleration of `cornerGrip` m/s² on the sharpest bend within 60 m) and
+// writes throttle, brake and steering into the car's input record. Used by
+// the headless runner, tests and benchmarks.
+#include "engine/core/Component.h"
+#include "gameplay/track/CatmullRomPath.h"
+
+namespace engine {
+
+class VehicleController;
+
+class RacingLineDriver final : public Component {
+    ENGINE_COMPONENT(RacingLineDriver)
+
+public:
+    void SetPath(const CatmullRomPath& path);
+    /// Speed the driver never asks more than (km/h).
+    float cruiseSpeed() const { return cruiseSpeed_; }
+    void SetCruiseSpeed(float kmh) { cruiseSpeed_ = kmh; }
+    float cornerGrip() const { return cornerGrip_; }
+    void SetCornerGrip(float metresPerSecond2) { cornerGrip_ = metresPerSecond2; }
+    /// Path distance covered since the path was set (metres, grows over laps).
+    float travelled() const { return travelled_; }
+
+    void FixedUpdate() override;
+
+private:
+    float TargetSpeed(float at) const;
+
+    CatmullRomPath path_;
+    float cruiseSpeed_ = 140;
+    float cornerGrip_ = 7;
+    float lastDistance_ = -1;
+    float travelled_ = 0;
+};
+
+} // namespace engine

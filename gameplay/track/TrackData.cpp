@@ -1,0 +1,77 @@
+#include "gameplay/track/TrackData.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+Vector3 ReadVector(const nlohmann::json& j) {
+    if (!j.is_array() || j.size() != 3) throw std::invalid_argument("expected [x, y, z]");
+    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
+}
+
+std::vector<Vector3> ReadPoints(const nlohmann::json& j, const char* key) {
+    std::vector<Vector3> out;
+    if (!j.contains(key)) return out;
+    for (const auto& p : j.at(key)) out.push_back(ReadVector(p));
+    return out;
+}
+
+std::vector<TrackPose> ReadPoses(const nlohmann::json& j, const char* key) {
+    std::vector<TrackPose> out;
+    if (!j.contains(key)) return out;
+    for (const auto& p : j.at(key)) {
+        out.push_back({ReadVector(p.at("position")), p.contains("rotation") ? ReadVector(p.at("rotation")) : Vector3{}});
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::string& error) {
+    try {
+        TrackData data;
+        data.closed = json.value("closed", true);
+        data.width = json.value("width", 12.0f);
+        data.sampleSpacing = json.value("sampleSpacing", 2.0f);
+        data.centreLine = ReadPoints(json, "centreLine");
+        const std::size_t needed = data.closed ? 3 : 2;
+        if (data.centreLine.size() < needed) throw std::invalid_argument("centreLine needs at least " + std::to_string(needed) + " points");
+        if (!(data.width > 0) || !(data.sampleSpacing > 0.1f)) throw std::invalid_argument("width and sampleSpacing must be positive");
+        if (json.contains("banking")) data.banking = json.at("banking").get<std::vector<float>>();
+        for (const auto& r : json.value("ramps", nlohmann::json::array())) {
+            data.ramps.push_back({r.at("distance").get<float>(), r.value("length", 10.0f), r.value("height", 1.0f),
+                                  r.value("drop", 2.0f)});
+        }
+        data.startSlots = ReadPoses(json, "startSlots");
+        data.checkpoints = ReadPoses(json, "checkpoints");
+        data.racingLine = ReadPoints(json, "racingLine");
+        for (const auto& t : json.value("traffic", nlohmann::json::array())) {
+            data.traffic.push_back({t.at("id").get<int>(), ReadVector(t.at("position")),
+                                    t.value("next", std::vector<int>{})});
+        }
+        for (const auto& o : json.value("objects", nlohmann::json::array())) {
+            data.objects.push_back({o.at("type").get<std::string>(),
+                                    {ReadVector(o.at("position")),
+                                     o.contains("rotation") ? ReadVector(o.at("rotation")) : Vector3{}}});
+        }
+        return data;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<TrackData> TrackData::Load(const std::string& resourcePath) {
+    auto json = Resources::Load(resourcePath);
+    if (!json) return std::nullopt;
+    std::string error;
+    auto data = FromJson(*json, error);
+    if (!data) Log::Error("[Track] '" + resourcePath + "' is not a valid map: " + error);
+    return data;
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// A map's authored data: the road centre line (closed loop or open) with its
+// width and banking, ramps, start slots, checkpoints, the racing line, the
+// traffic network and the placed track objects. Loaded from a JSON resource:
+//
+//   { "closed": true, "width": 12, "sampleSpacing": 2,
+//     "centreLine": [[x, y, z], ...], "banking": [degrees per point, ...],
+//     "ramps": [{"distance": m, "length": m, "height": m, "drop": m}],
+//     "startSlots": [{"position": [x, y, z], "rotation": [ex, ey, ez]}],
+//     "checkpoints": [{"position": [...], "rotation": [...]}],
+//     "racingLine": [[x, y, z], ...],
+//     "traffic": [{"id": 0, "position": [...], "next": [1, 2]}],
+//     "objects": [{"type": "Boost", "position": [...], "rotation": [...]}] }
+//
+// Metres and degrees. Only "centreLine" (two points or more, three for a
+// loop) and a positive "width" are required.
+#include "engine/base/Math.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct TrackPose {
+    Vector3 position;
+    /// Euler angles (degrees).
+    Vector3 rotation;
+};
+
+/// A ramp on the road: from `distance` along the centre line the surface
+/// rises linearly to `height` over `length`, then falls back over `drop`.
+struct TrackRamp {
+    float distance = 0;
+    float length = 10;
+    float height = 1;
+    float drop = 2;
+};
+
+struct TrafficPoint {
+    int id = 0;
+    Vector3 position;
+    /// Ids of the points a car may drive to next.
+    std::vector<int> next;
+};
+
+struct TrackObject {
+    std::string type;
+    TrackPose pose;
+};
+
+struct TrackData {
+    bool closed = true;
+    float width = 12;
+    /// Distance between cross-sections of the generated road (metres).
+    float sampleSpacing = 2;
+    std::vector<Vector3> centreLine;
+    std::vector<float> banking;
+    std::vector<TrackRamp> ramps;
+    std::vector<TrackPose> startSlots;
+    std::vector<TrackPose> checkpoints;
+    std::vector<Vector3> racingLine;
+    std::vector<TrafficPoint> traffic;
+    std::vector<TrackObject> objects;
+
+    /// Parses a map; nothing (with `error` saying why) for malformed data.
+    static std::optional<TrackData> FromJson(const nlohmann::json& json, std::string& error);
+    /// Loads a map resource ("Maps/TestLoop"); logs and returns nothing when
+    /// it is missing or malformed.
+    static std::optional<TrackData> Load(const std::string& resourcePath);
+};
+
+} // namespace engine

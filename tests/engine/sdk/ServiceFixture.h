@@ -1,0 +1,34 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/io/Application.h"
+#include "engine/io/MainThread.h"
+#include "engine/sdk/Services.h"
+#include "engine/time/Time.h"
+#include "support/TempDir.h"
+
+/// A fresh data folder, clock and main-thread queue for each test.
+class ServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::SetPersistentDataPath(dir.path());
+        engine::TimeDriver::Reset();
+        engine::MainThread::Clear();
+    }
+    void TearDown() override {
+        engine::MainThread::Clear();
+        engine::Services::Reset();
+        engine::TimeDriver::Reset();
+        engine::Application::ResetForTests();
+    }
+    /// Runs `count` frames of `seconds` each, draining the main-thread queue.
+    static void Frames(int count, float seconds = 0.1f) {
+        for (int i = 0; i < count; ++i) {
+            engine::TimeDriver::BeginFrame(seconds);
+            engine::MainThread::Drain();
+            engine::TimeDriver::EndFrame();
+        }
+    }
+
+    testing_support::TempDir dir;
+};

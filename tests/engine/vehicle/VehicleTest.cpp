@@ -1,0 +1,291 @@
+#include "../physics/PhysicsFixture.h"
+
+#include "engine/physics/Collision.h"
+#include "gameplay/track/TrackGeometry.h"
+#include "engine/testing/CarFactory.h"
+#include "gameplay/ai/RacingLineDriver.h"
+#include "engine/vehicle/RaycastVehicleController.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class VehicleTest : public physics_test::PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        // A flat 6 km square (a mesh: ray tests against a box this big lose precision).
+        auto* ground = GameObject::Create("Ground");
+        ground->AddComponent<MeshCollider>()->SetMesh(
+            {{-3000, 0, -3000}, {-3000, 0, 3000}, {3000, 0, -3000}, {3000, 0, 3000}}, {0, 1, 2, 2, 1, 3});
+        car = CreateCar("Car", {0, 0.6f, 0})->GetComponent<RaycastVehicleController>();
+        Simulate(0.5f);
+    }
+    /// Drives for `seconds`; returns the highest speed seen (km/h).
+    float Drive(float seconds) {
+        float top = 0;
+        for (int i = 0; i < static_cast<int>(seconds * 50 + 0.5f); ++i) {
+            Simulate(0.02f);
+            top = std::max(top, car->speed());
+        }
+        return top;
+    }
+    float Yaw() const { return car->transform()->eulerAngles().y; }
+
+    RaycastVehicleController* car = nullptr;
+};
+
+TEST_F(VehicleTest, ReachesItsTopSpeedAndNoMoreThenStopsUnderBrake) {
+    ASSERT_TRUE(car->isGrounded());
+    car->SetMaxSpeed(120);
+    car->inputs()->throttleInput = 1;
+    const float highest = Drive(40);
+    EXPECT_LE(highest, 120.5f);
+    EXPECT_GT(car->speed(), 0.97f * 120);
+    EXPECT_EQ(car->currentGear(), car->gearCount());
+    EXPECT_NEAR(Yaw() > 180 ? Yaw() - 360 : Yaw(), 0.0f, 3.0f) << "drives straight";
+
+    car->inputs()->throttleInput = 0;
+    car->inputs()->brakeInput = 1;
+    float stoppedAfter = -1;
+    for (int i = 0; i < 250 && stoppedAfter < 0; ++i) {
+        Simulate(0.02f);
+        if (car->speed() < 1) stoppedAfter = 0.02f * static_cast<float>(i + 1);
+    }
+    EXPECT_GT(stoppedAfter, 1.5f) << "no instant stop";
+    EXPECT_LT(stoppedAfter, 4.0f);
+    Drive(3);   // brake held at a standstill: reverse
+    EXPECT_EQ(car->direction(), -1);
+    EXPECT_EQ(car->currentGear(), -1);
+    EXPECT_LT(car->forwardSpeed(), -5.0f);
+}
+
+TEST_F(VehicleTest, SteeringTurnsTheCarBothWaysAndKeepsItUpright) {
+    for (float steer : {1.0f, -1.0f}) {
+        SCOPED_TRACE(steer);
+        car->ResetCar(false);
+        car->transform()->SetRotation(Quaternion::identity());
+        Simulate(0.5f);
+        car->inputs()->throttleInput = 1;
+        Drive(3);
+        car->inputs()->steerInput = steer;
+        car->inputs()->throttleInput = 0.5f;
+        Drive(2);
+        const float yaw = Yaw() > 180 ? Yaw() - 360 : Yaw();
+        EXPECT_GT(yaw * steer, 45.0f) << "positive steering turns right";
+        EXPECT_GT(car->transform()->up().y, 0.9f);
+        car->inputs()->steerInput = 0;
+    }
+}
+
+TEST_F(VehicleTest, HandbrakeInATurnDriftsAndResetGoesToTheCheckpoint) {
+    car->inputs()->throttleInput = 1;
+    Drive(5);
+    EXPECT_FALSE(car->isDrifting());
+    car->inputs()->steerInput = 1;
+    car->inputs()->handbrakeInput = 1;
+    bool drifted = false;
+    for (int i = 0; i < 50 && !drifted; ++i) {
+        Simulate(0.02f);
+        drifted = car->isDrifting();
+    }
+    EXPECT_TRUE(drifted);
+    EXPECT_EQ(car->appliedHandbrake(), 1.0f);
+
+    car->SetCheckpoint({5, 1, 5}, Quaternion::Euler(0, 90, 0));
+    car->ResetCar(true);
+    EXPECT_NE(car->transform()->position(), (Vector3{5, 1, 5})) << "reset-by-checkpoint is off";
+    car->SetResetByCheckpoint(true);
+    car->ResetCar(true);
+    EXPECT_EQ(car->transform()->position(), (Vector3{5, 1, 5}));
+    EXPECT_EQ(car->speed(), 0.0f);
+}
+
+TEST_F(VehicleTest, SpeedLimitAndTopSpeedMultiplierHold) {
+    struct Case {
+        const char* name;
+        float multiplier;
+        float limit;
+        float expected;
+    };
+    const Case cases[] = {{"multiplier halves", 0.5f, -1, 75}, {"limit", 1, 60, 60}, {"limit wins", 2, 60, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        car->SetMaxSpeed(150);
+        car->SetTopSpeedMultiplier(c.multiplier);
+        car->SetSpeedLimit(c.limit);
+        car->inputs()->throttleInput = 1;
+        const float highest = Drive(25);
+        EXPECT_LE(highest, c.expected + 0.5f);
+        EXPECT_GT(car->speed(), 0.9f * c.expected);
+        car->inputs()->throttleInput = 0;
+        car->SetSpeed(0);
+        Simulate(0.5f);
+    }
+    car->SetSpeedLimit(-1);
+    EXPECT_EQ(car->speedLimit(), -1);
+}
+
+TEST_F(VehicleTest, NitroAddsSpeedWhileItLastsAndDrains) {
+    car->SetMaxSpeed(100);
+    car->SetMaxNitro(3);
+    car->SetCurrentNitro(3);
+    car->inputs()->throttleInput = 1;
+    Drive(25);
+    const float cruise = car->speed();
+    ASSERT_NEAR(cruise, 100, 3);
+
+    car->inputs()->boostInput = 1;
+    Drive(1);
+    EXPECT_TRUE(car->nitroActive());
+    EXPECT_NEAR(car->currentNitro(), 2.0f, 0.05f);
+    const float boosted = Drive(2.2f);
+    EXPECT_GT(boosted, cruise + 10) << "thrust and a higher top speed";
+    EXPECT_LE(boosted, 100 + car->nitroSpeedBonus() + 0.5f);
+    EXPECT_FALSE(car->nitroActive());
+    EXPECT_EQ(car->currentNitro(), 0.0f);
+    Drive(6);
+    EXPECT_LT(car->speed(), 102.0f) << "back to the normal top speed";
+}
+
+TEST_F(VehicleTest, HeavyImpactTearsOffAWheelAndRepairPutsItBack) {
+    auto* wall = StaticBox("Wall", {0, 1, 60}, {20, 2, 1});
+    (void)wall;
+    int reported = 0;
+    int collisions = 0;
+    car->onWheelDetached = [&](int count) { reported = count; };
+    car->onCarCollision.Subscribe([&](VehicleController&, const Collision& c) {
+        if (c.gameObject->name() == "Wall") ++collisions;
+    });
+    car->inputs()->throttleInput = 1;
+    Drive(6);
+    car->inputs()->throttleInput = 0;
+    Drive(1);
+    EXPECT_GE(collisions, 1);
+    EXPECT_GE(reported, 1);
+    EXPECT_FALSE(car->damage().repaired);
+    const auto detached = std::count_if(car->wheels().begin(), car->wheels().end(),
+                                        [](const VehicleWheel& w) { return w.detached; });
+    EXPECT_EQ(detached, car->damage().detachedWheels);
+    EXPECT_EQ(detached, reported);
+
+    car->Repair();
+    car->ResetCar(false);
+    car->transform()->SetPosition({0, 0.6f, 0});
+    Drive(1);
+    EXPECT_TRUE(car->damage().repaired);
+    EXPECT_EQ(car->damage().detachedWheels, 0);
+    EXPECT_TRUE(car->isGrounded());
+}
+
+TEST_F(VehicleTest, FlippedCarAsksForAResetInsteadOfResettingItself) {
+    int requests = 0;
+    car->onResetRequest = [&] { ++requests; };
+    car->transform()->SetPositionAndRotation({0, 2, 0}, Quaternion::Euler(0, 0, 180));
+    Drive(2);
+    EXPECT_EQ(requests, 0);
+    Drive(2);
+    EXPECT_EQ(requests, 1);
+    EXPECT_LT(car->transform()->up().y, 0) << "still on its roof: the game decides";
+    car->ResetCar(false);
+    Drive(1);
+    EXPECT_GT(car->transform()->up().y, 0.95f);
+}
+
+TEST_F(VehicleTest, ControlOffParksTheCarAndInputRecordsAreShared) {
+    auto record = car->NewInputs();
+    record->throttleInput = 1;
+    Drive(2);
+    EXPECT_GT(car->speed(), 10);
+    car->SetCanControl(false);
+    Drive(4);
+    EXPECT_LT(car->speed(), 1.0f);
+    EXPECT_EQ(car->appliedHandbrake(), 1.0f);
+    car->SetCanControl(true);
+    car->SetInputs(nullptr);
+    ASSERT_TRUE(car->inputs());
+    EXPECT_EQ(car->inputs()->throttleInput, 0.0f);
+}
+
+// ---- on the test map -----------------------------------------------------------
+
+struct LapResult {
+    float lapSeconds = 0;
+    float worstOffset = 0;   // largest distance of the car from the centre line (m)
+    bool flew = false;       // left the ground at the ramp
+};
+
+LapResult DriveOneLap(physics_test::PhysicsTest& test, const std::function<void(float)>& simulate) {
+    (void)test;
+    auto data = TrackData::Load("Maps/TestLoop");
+    EXPECT_TRUE(data);
+    if (!data) return {};
+    auto* track = TrackGeometry::Spawn(*data)->GetComponent<TrackGeometry>();
+    auto* car = CreateCar("Car", data->startSlots[1].position)->GetComponent<RaycastVehicleController>();
+    auto* driver = car->gameObject()->AddComponent<RacingLineDriver>();
+    driver->SetPath(track->centrePath());
+    LapResult result;
+    const CatmullRomPath& path = track->centrePath();
+    while (driver->travelled() < path.length() && result.lapSeconds < 120) {
+        simulate(0.02f);
+        result.lapSeconds += 0.02f;
+        Vector3 p = car->transform()->position();
+        Vector3 c = path.PointAt(path.ClosestDistance(p));
+        p.y = c.y = 0;
+        result.worstOffset = std::max(result.worstOffset, Vector3::Distance(p, c));
+        result.flew = result.flew || !car->anyWheelGrounded();
+    }
+    return result;
+}
+
+TEST_F(VehicleTest, LineFollowerDrivesOnceAroundTheTestMapOnTheRoad) {
+    DestroyImmediate(GameObject::Find("Ground"));
+    DestroyImmediate(car->gameObject());
+    const LapResult lap = DriveOneLap(*this, [this](float s) { Simulate(s); });
+    std::printf("[lap] test map lap time %.2f s, worst offset %.2f m\n", lap.lapSeconds, lap.worstOffset);
+    EXPECT_LT(lap.lapSeconds, 60.0f);
+    EXPECT_LT(lap.worstOffset, 6.0f - 1.0f) << "half the road width less half a car";
+    EXPECT_TRUE(lap.flew) << "the ramp throws the car";
+}
+
+// Two cars on the test map, one following the line and one pushing into it,
+// for 60 s; returns the final pose of both as raw bytes.
+std::vector<float> SixtySeconds(std::unique_ptr<Engine>& engine) {
+    engine = std::make_unique<Engine>();
+    auto data = TrackData::Load("Maps/TestLoop");
+    auto* track = TrackGeometry::Spawn(*data)->GetComponent<TrackGeometry>();
+    std::vector<VehicleController*> cars;
+    for (int i = 0; i < 2; ++i) {
+        auto* car = CreateCar("Car" + std::to_string(i), data->startSlots[static_cast<std::size_t>(i)].position);
+        auto* driver = car->AddComponent<RacingLineDriver>();
+        driver->SetPath(track->centrePath());
+        driver->SetCruiseSpeed(i == 0 ? 120.0f : 150.0f);
+        cars.push_back(car->GetComponent<VehicleController>());
+    }
+    for (int i = 0; i < 3000; ++i) engine->Step(0.02f);
+    std::vector<float> pose;
+    for (auto* car : cars) {
+        const Vector3 p = car->transform()->position();
+        const Quaternion q = car->transform()->rotation();
+        pose.insert(pose.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, car->speed()});
+    }
+    engine.reset();
+    return pose;
+}
+
+TEST_F(VehicleTest, SameInputsGiveTheSameFinalPoseBitForBit) {
+    engine.reset();
+    const std::vector<float> first = SixtySeconds(engine);
+    const std::vector<float> second = SixtySeconds(engine);
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
+    EXPECT_GT(std::fabs(first[2]) + std::fabs(first[0]), 1.0f) << "the cars moved";
+    engine = std::make_unique<Engine>();
+}
+
+} // namespace
