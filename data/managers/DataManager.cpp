@@ -2,9 +2,12 @@
 
 #include "data/managers/DataManagerAccess.h"
 #include "data/opponents/FakePlayerDataManager.h"
+#include "framework/debug/VersionInfo.h"
+#include "framework/notices/MessageNotice.h"
 #include "framework/notices/Toast.h"
 #include "data/managers/SaveSchema.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
 #include "services/analytics/FirebaseManager.h"
@@ -53,6 +56,10 @@ void DataManager::OnApplicationPause(bool paused) {
 
 void DataManager::OnApplicationQuit() {
     if (saveOnQuit) Save();
+}
+
+void DataManager::RemapReferences(const engine::ObjectRemap& map) {
+    map.Remap(playerInfo);
 }
 
 void DataManager::Load() {
@@ -127,6 +134,7 @@ void DataManager::Save() {
     if (PaintDatas) GameData->paintDatas = PaintDatas->saveList();
     manager->DataManagerBase::Save(*GameData, [](const std::string& failure) {
         engine::Log::Error("SAVE GAME ERROR: " + failure);
+        MessageNotice::Show({"SAVE GAME ERROR", failure, "OKIE", "CANCEL"});
     });
 }
 
@@ -198,18 +206,19 @@ void DataManager::OnGameStateChanged(Base::GameState current, Base::GameState la
 void DataManager::OnUpgradeChanged(const std::shared_ptr<UpgradeItem>&) { UpdateInfo(); }
 
 void DataManager::UpdateInfo() {
-    if (!UserData || !StageDatas) return;
+    if (!UserData || !StageDatas || !playerInfo) return;
     auto stage = StageDatas->current();
     auto level = StageDatas->currentLevel();
-    playerInfo = fmt::format(
+    playerInfo->SetText(fmt::format(
         "PLAYER INFO:\nWin - Compelete - Play: {} - {} - {}\nWin - Lose Streak: {} - {}\nPoint: {}\nStage - Level: {} - {}",
         UserData->totalWin, UserData->totalComplete, UserData->totalPlay(), UserData->winStreak(),
         UserData->loseStreak(), UserData->levelPoint(), stage ? stage->name : std::string(),
-        level ? level->name : std::string());
+        level ? level->name : std::string()));
 }
 
 void DataManager::UpdateVersionInfo() {
-    versionInfo = fmt::format("VERSION {} [{}]", engine::Application::version(), bundleVersion);
+    const std::string text = fmt::format("VERSION {} [{}]", engine::Application::version(), bundleVersion);
+    for (VersionInfo* label : engine::GameObject::FindObjectsOfType<VersionInfo>(true)) label->SetText(text);
 }
 
 void DataManager::UnlockAll() {

@@ -11,6 +11,7 @@
 #include "framework/core/GameStateManager.h"
 #include "engine/events/ActionList.h"
 #include "engine/events/Event.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/routine/Routine.h"
 #include "framework/save/DataManagerBase.h"
 #include "framework/core/GameState.h"
@@ -38,10 +39,8 @@ public:
     std::shared_ptr<game::CharacterDatas> characterDatas;
     /// Invoked after every load.
     engine::ActionList onLoadCompleted;
-    /// The debug summary of the profile (the text a debug label shows).
-    std::string playerInfo;
-    /// The text of the version labels.
-    std::string versionInfo;
+    /// Shows the debug summary of the profile.
+    engine::Ref<engine::Text> playerInfo;
 
     // The live data of the process.
     static inline std::shared_ptr<game::GameData> GameData;
@@ -61,6 +60,7 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void RemapReferences(const engine::ObjectRemap& map) override;
 
     static void Save();
     static engine::Routine DOLoad();
@@ -73,6 +73,7 @@ public:
 
     std::shared_ptr<game::GameData> gameData() const { return GameData; }
     void Load();
+    /// Writes "VERSION <version> [<build>]" into every version label of the loaded scenes.
     void UpdateVersionInfo();
     void UpdateInfo();
     void UnlockAll();

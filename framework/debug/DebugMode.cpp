@@ -1,6 +1,8 @@
 #include "framework/debug/DebugMode.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "framework/debug/VersionInfo.h"
 #include "engine/io/PlayerPrefs.h"
 #include "framework/notices/Toast.h"
 
@@ -46,6 +48,9 @@ DebugMode* DebugMode::instance() { return g_debugMode.get(); }
 void DebugMode::Awake() { g_debugMode = engine::Ref<DebugMode>(this); }
 
 void DebugMode::Start() {
+    if (versions.empty()) {
+        for (VersionInfo* label : engine::GameObject::FindObjectsOfType<VersionInfo>(true)) versions.emplace_back(label);
+    }
     if (!OnChanged.empty()) OnChanged.Invoke(IsOn());
 }
 
@@ -68,6 +73,10 @@ void DebugMode::SetCount(std::int32_t taps) {
         mode->count = 0;
         SetIsOn(false);
     }
+}
+
+void DebugMode::RemapReferences(const engine::ObjectRemap& map) {
+    for (auto& label : versions) map.Remap(label);
 }
 
 bool DebugMode::IsOn() { return ReadFlag("DebugModeIsOn", isOn); }

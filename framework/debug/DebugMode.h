@@ -8,8 +8,11 @@
 #include "engine/events/Event.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace game {
+
+class VersionInfo;
 
 class DebugMode final : public engine::Component {
     ENGINE_COMPONENT(DebugMode)
@@ -17,6 +20,9 @@ class DebugMode final : public engine::Component {
 public:
     /// Taps counted so far in this run.
     std::int32_t count = 0;
+    /// The version labels whose taps count; collected from the loaded scenes
+    /// at start when none were given.
+    std::vector<engine::Ref<VersionInfo>> versions;
 
     /// The last state read or written.
     static inline bool isOn = false;
@@ -36,6 +42,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void RemapReferences(const engine::ObjectRemap& map) override;
 };
 
 /// Shows or hides scene content with debug mode.

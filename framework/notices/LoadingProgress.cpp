@@ -1,22 +1,26 @@
 #include "framework/notices/LoadingProgress.h"
 
+#include "framework/notices/PresenterSlot.h"
+
 namespace game {
 
 namespace {
-LoadingProgress::Presenter& CurrentPresenter() {
-    static LoadingProgress::Presenter presenter;
-    return presenter;
+
+PresenterSlot<void(float)>& Slot() {
+    static PresenterSlot<void(float)> slot;
+    return slot;
 }
+
 } // namespace
 
 void LoadingProgress::Report(float progress) {
-    if (const Presenter& presenter = CurrentPresenter()) presenter(progress);
+    if (const Presenter& presenter = Slot().get()) presenter(progress);
 }
 
-LoadingProgress::Presenter LoadingProgress::SetPresenter(Presenter presenter) {
-    Presenter previous = std::move(CurrentPresenter());
-    CurrentPresenter() = std::move(presenter);
-    return previous;
+LoadingProgress::Presenter LoadingProgress::SetPresenter(Presenter presenter, const void* owner) {
+    return Slot().Set(std::move(presenter), owner);
 }
+
+void LoadingProgress::ClearPresenter(const void* owner) { Slot().Clear(owner); }
 
 } // namespace game

@@ -11,8 +11,11 @@ public:
     using Presenter = std::function<void(float progress)>;
 
     static void Report(float progress);
-    /// Replaces the presenter and returns the previous one.
-    static Presenter SetPresenter(Presenter presenter);
+    /// Replaces the presenter and returns the previous one. `owner` marks who
+    /// installed it, for ClearPresenter.
+    static Presenter SetPresenter(Presenter presenter, const void* owner = nullptr);
+    /// Removes the presenter only while `owner` installed it.
+    static void ClearPresenter(const void* owner);
 };
 
 } // namespace game

@@ -1,28 +1,31 @@
 #include "framework/notices/Toast.h"
 
 #include "engine/base/Log.h"
+#include "framework/notices/PresenterSlot.h"
 
 namespace game {
 
 namespace {
-Toast::Presenter& CurrentPresenter() {
-    static Toast::Presenter presenter;
-    return presenter;
+
+PresenterSlot<void(const std::string&, float, ToastKind)>& Slot() {
+    static PresenterSlot<void(const std::string&, float, ToastKind)> slot;
+    return slot;
 }
+
 } // namespace
 
-void Toast::Show(const std::string& message, float seconds) {
-    if (const Presenter& presenter = CurrentPresenter()) {
-        presenter(message, seconds);
+void Toast::Show(const std::string& message, float seconds, ToastKind kind) {
+    if (const Presenter& presenter = Slot().get()) {
+        presenter(message, seconds, kind);
     } else {
         engine::Log::Info("[Toast] " + message);
     }
 }
 
-Toast::Presenter Toast::SetPresenter(Presenter presenter) {
-    Presenter previous = std::move(CurrentPresenter());
-    CurrentPresenter() = std::move(presenter);
-    return previous;
+Toast::Presenter Toast::SetPresenter(Presenter presenter, const void* owner) {
+    return Slot().Set(std::move(presenter), owner);
 }
+
+void Toast::ClearPresenter(const void* owner) { Slot().Clear(owner); }
 
 } // namespace game

@@ -68,8 +68,9 @@ Vector2 UIAnimManager::GetPosBy(const engine::RectTransform* rect, MovePosition 
     return Vector2::zero();
 }
 
-void UIAnimManager::StartRoutine(engine::Routine routine) {
-    if (UIAnimManager* manager = instance_.get()) manager->StartCoroutine(std::move(routine));
+engine::RoutineHandle UIAnimManager::StartRoutine(engine::Routine routine) {
+    UIAnimManager* manager = instance_.get();
+    return manager ? manager->StartCoroutine(std::move(routine)) : engine::RoutineHandle{};
 }
 
 void UIAnimManager::Awake() {

@@ -36,8 +36,9 @@ public:
     /// The anchored position of `rect` just outside a screen edge, or the root's
     /// anchored position for ParentPosition.
     static engine::Vector2 GetPosBy(const engine::RectTransform* rect, MovePosition position);
-    /// Runs `routine` on the live manager; nothing without one.
-    static void StartRoutine(engine::Routine routine);
+    /// Runs `routine` on the live manager and returns its handle; nothing (an
+    /// empty handle) without one.
+    static engine::RoutineHandle StartRoutine(engine::Routine routine);
 
     void Awake() override;
 

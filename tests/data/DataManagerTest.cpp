@@ -115,7 +115,8 @@ TEST_F(DataManagerTest, SaveWithoutProfileIsSetAsideAndNotOverwritten) {
 TEST_F(DataManagerTest, GameStateCountersFollowRaces) {
     auto* stateObject = engine::GameObject::Create("GameStateManager");
     stateObject->AddComponent<Base::GameStateManager>();
-    StartManager(1);
+    auto* manager = StartManager(1);
+    manager->playerInfo = engine::GameObject::Create("PlayerInfo")->AddComponent<engine::Text>();
     auto user = DataManager::UserData;
     using Base::GameState;
     using Base::GameStateManager;
@@ -126,7 +127,7 @@ TEST_F(DataManagerTest, GameStateCountersFollowRaces) {
     EXPECT_EQ(user->totalPlay(), 1);
     EXPECT_EQ(user->totalComplete, 2);
     EXPECT_EQ(user->totalWin, 1);
-    EXPECT_NE(DataManager::instance->playerInfo.find("Win - Compelete - Play: 1 - 2 - 1"), std::string::npos);
+    EXPECT_NE(manager->playerInfo->text().find("Win - Compelete - Play: 1 - 2 - 1"), std::string::npos);
 }
 
 TEST_F(DataManagerTest, ServicesSeeTheLiveDataWhileTheManagerLives) {

@@ -84,7 +84,7 @@ TEST_F(SoundManagerTest, PoolIsUsedFirstThenTemporaryPlayers) {
     Manager(true, 2);
     Step();
     ASSERT_EQ(SoundManager::soundObjList().size(), 2u);
-    EXPECT_EQ(SoundManager::allSounds().size(), 7u);  // the shipped manifest
+    EXPECT_EQ(SoundManager::allSounds().size(), 11u);  // the shipped manifest
 
     SoundManager::Play("sfx_unlock");
     SoundManager::Play("sfx_unlock");

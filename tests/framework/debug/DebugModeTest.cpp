@@ -15,7 +15,7 @@ class DebugModeTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        previousPresenter_ = Toast::SetPresenter([this](const std::string& m, float s) {
+        previousPresenter_ = Toast::SetPresenter([this](const std::string& m, float s, game::ToastKind) {
             toasts.push_back(m + " " + std::to_string(static_cast<int>(s)));
         });
         token_ = DebugMode::OnChanged.Subscribe([this](bool on) { changes.push_back(on); });
