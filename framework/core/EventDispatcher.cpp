@@ -4,13 +4,6 @@
 
 namespace Base::Observer {
 
-DispatcherCallback::DispatcherCallback(Function function) : function_(std::make_shared<Function>(std::move(function))) {}
-
-bool operator==(const DispatcherCallback& a, const DispatcherCallback& b) {
-    if (a.method_.set || b.method_.set) return a.target_ == b.target_ && a.method_ == b.method_;
-    return a.function_ == b.function_;
-}
-
 EventDispatcher::ListenerMap* EventDispatcher::MapOf(DispatcherType type) {
     switch (type) {
     case DispatcherType::Early: return &_earlyListeners;

@@ -3,6 +3,7 @@
 // listeners of its id, then the normal ones, then the late ones. The
 // dispatcher is a lazy singleton, made on first use.
 #include "engine/events/Event.h"
+#include "framework/core/EqualCallback.h"
 #include "framework/core/Singletons.h"
 
 #include <any>
@@ -17,43 +18,8 @@ namespace Base::Observer {
 
 enum class DispatcherType : std::int32_t { Early = 0, Normal = 1, Late = 2 };
 
-/// A listener taking one untyped parameter. Two callbacks are equal when they
-/// name the same target and method, or are copies of one callback made from a
-/// function object. A callback on an engine object is skipped once that object
-/// is destroyed.
-class DispatcherCallback {
-public:
-    using Function = std::function<void(const std::any&)>;
-
-    DispatcherCallback() = default;
-    DispatcherCallback(Function function);
-    template <typename C>
-    DispatcherCallback(C* target, void (C::*method)(const std::any&))
-        : function_(std::make_shared<Function>([target, method](const std::any& p) { (target->*method)(p); })),
-          target_(target),
-          method_(engine::detail::MethodKey::Of(method)) {
-        if constexpr (std::is_base_of_v<engine::Object, C>) {
-            life_ = static_cast<const engine::Object*>(target)->lifeline();
-            hasLife_ = true;
-        }
-    }
-
-    void operator()(const std::any& param) const {
-        if (hasLife_ && life_.expired()) return;
-        if (function_ && *function_) (*function_)(param);
-    }
-    explicit operator bool() const { return function_ && *function_; }
-    /// Its engine-object target is destroyed: it will never run again.
-    bool expired() const { return hasLife_ && life_.expired(); }
-    friend bool operator==(const DispatcherCallback& a, const DispatcherCallback& b);
-
-private:
-    std::shared_ptr<const Function> function_;
-    const void* target_ = nullptr;
-    engine::detail::MethodKey method_;
-    std::weak_ptr<const void> life_;
-    bool hasLife_ = false;
-};
+/// A listener taking one untyped parameter (see EqualCallback).
+using DispatcherCallback = EqualCallback<const std::any&>;
 
 class EventDispatcher final : public LazySingleton<EventDispatcher> {
     ENGINE_COMPONENT(EventDispatcher)
