@@ -6,8 +6,8 @@
 namespace engine {
 
 void CameraBrain::OnEnable() {
-    if (Engine* engine = Engine::Get(); engine && !engine->GetSystem<CameraBrainSystem>()) {
-        engine->AddSystem(std::make_unique<CameraBrainSystem>());
+    if (FrameLoop* loop = FrameLoop::Current(); loop && !loop->GetSystem<CameraBrainSystem>()) {
+        loop->AddSystem(std::make_unique<CameraBrainSystem>());
     }
 }
 

@@ -5,7 +5,7 @@
 // live camera changes, and writes the result to its own transform. It runs
 // late in every frame, or only when ManualUpdate is called.
 #include "engine/core/Component.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/events/Event.h"
 #include "engine/camera/VirtualCamera.h"
 

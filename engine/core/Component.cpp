@@ -1,10 +1,8 @@
 #include "engine/core/Component.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/base/Log.h"
-#include "engine/routine/Routine.h"
 
 namespace engine {
 
@@ -36,23 +34,6 @@ void Component::SetEnabled(bool enabled) {
     } else if (!enabled && live_) {
         LifecycleDriver::Disable(*this);
     }
-}
-
-RoutineHandle Component::StartCoroutine(Routine routine) {
-    Engine* engine = Engine::Get();
-    if (!engine || !gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {
-        Log::Warning("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");
-        return {};
-    }
-    return engine->routines().Start(this, std::move(routine));
-}
-
-void Component::StopCoroutine(const RoutineHandle& handle) {
-    if (Engine* engine = Engine::Get()) engine->routines().Stop(handle);
-}
-
-void Component::StopAllCoroutines() {
-    if (Engine* engine = Engine::Get()) engine->routines().StopAll(this);
 }
 
 } // namespace engine

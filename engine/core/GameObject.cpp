@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/LoadedScenes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -24,9 +24,9 @@ void LifecycleDriver::Guard(Component& component, const char* what, F&& call) {
 
 void LifecycleDriver::OnEnteredHierarchy(GameObject& object) {
     if (!object.activeInHierarchy()) return;
-    Engine* engine = Engine::Get();
-    if (engine && engine->activationDeferred()) {
-        engine->AddDeferred(&object);
+    FrameLoop* loop = FrameLoop::Current();
+    if (loop && loop->activationDeferred()) {
+        loop->AddDeferred(&object);
         return;
     }
     Activate(object);
@@ -41,19 +41,19 @@ void LifecycleDriver::Wake(Component& c) {
 void LifecycleDriver::Enable(Component& c) {
     if (c.live_ || c.destroyed_) return;
     c.live_ = true;
-    Engine* engine = Engine::Get();
-    if (engine) engine->AddLive(&c);
+    FrameLoop* loop = FrameLoop::Current();
+    if (loop) loop->AddLive(&c);
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
-    if (engine && c.live_ && !c.started_ && !c.pendingStart_) engine->QueueStart(&c);
+    if (loop && c.live_ && !c.started_ && !c.pendingStart_) loop->QueueStart(&c);
 }
 
 void LifecycleDriver::Disable(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    Engine* engine = Engine::Get();
-    if (engine) engine->RemoveLive(&c);
+    FrameLoop* loop = FrameLoop::Current();
+    if (loop) loop->RemoveLive(&c);
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
-    if (engine) engine->routines().StopAll(&c);
+    if (loop) loop->StopRoutines(c);
 }
 
 void LifecycleDriver::Activate(GameObject& object) {
@@ -101,7 +101,7 @@ void LifecycleDriver::DestroyObjectNow(GameObject& object) {
             c.destroyRequested_ = true;
             c.destroyed_ = true;
             if (c.awakened_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
-            if (Engine* engine = Engine::Get()) engine->routines().StopAll(&c);
+            if (FrameLoop* loop = FrameLoop::Current()) loop->StopRoutines(c);
         }
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
@@ -126,7 +126,7 @@ void LifecycleDriver::DestroyComponentNow(Component& c) {
         c.destroyed_ = true;
         c.destroyRequested_ = true;
         if (c.awakened_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
-        if (Engine* engine = Engine::Get()) engine->routines().StopAll(&c);
+        if (FrameLoop* loop = FrameLoop::Current()) loop->StopRoutines(c);
     }
     if (!self) return;
     auto& list = owner->components_;
@@ -154,13 +154,6 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-namespace {
-Scene* TargetScene() {
-    if (Scene* building = SceneManager::SceneUnderConstruction()) return building;
-    return SceneManager::GetActiveScene();
-}
-} // namespace
-
 GameObject* GameObject::Create(std::string name) { return Create(std::move(name), nullptr); }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -177,7 +170,7 @@ void LifecycleDriver::Adopt(std::unique_ptr<GameObject> object, Transform* paren
         raw->parent_ = parent->gameObject();
         raw->parent_->children_.push_back(std::move(object));
     } else {
-        Scene* scene = TargetScene();
+        Scene* scene = LoadedScenes::TargetForNewRoots();
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(object));
     }
@@ -218,9 +211,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     components_.push_back(std::move(component));
     if (!activeInHierarchy()) return;
-    Engine* engine = Engine::Get();
-    if (engine && engine->activationDeferred()) {
-        engine->AddDeferred(this);
+    FrameLoop* loop = FrameLoop::Current();
+    if (loop && loop->activationDeferred()) {
+        loop->AddDeferred(this);
         return;
     }
     LifecycleDriver::Wake(*c);
@@ -242,8 +235,9 @@ void GameObject::ForEachObject(bool includeInactive, const std::function<bool(Ga
         if (!scene) return;
         for (std::size_t i = 0; i < scene->roots_.size() && go; ++i) walk(*scene->roots_[i]);
     };
-    for (int i = 0; i < SceneManager::sceneCount() && go; ++i) walkScene(SceneManager::GetSceneAt(i));
-    if (go) walkScene(SceneManager::PersistentScene());
+    auto& loaded = LoadedScenes::list();
+    for (std::size_t i = 0; i < loaded.size() && go; ++i) walkScene(loaded[i].get());
+    if (go) walkScene(LoadedScenes::Persistent());
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
@@ -376,12 +370,12 @@ void Destroy(Object* object, float delaySeconds) {
         Log::Error("[Destroy] destroying the transform of '" + t->name() + "' is not allowed; destroy its object");
         return;
     }
-    Engine* engine = Engine::Get();
-    if (!engine) {
+    FrameLoop* loop = FrameLoop::Current();
+    if (!loop) {
         DestroyImmediate(object);
         return;
     }
-    engine->QueueDestroy(object, delaySeconds);
+    loop->QueueDestroy(object, delaySeconds);
 }
 
 void DestroyImmediate(Object* object) {
@@ -403,7 +397,7 @@ void DontDestroyOnLoad(GameObject* object) {
         Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
-    LifecycleDriver::MoveToScene(*object, SceneManager::PersistentScene());
+    LifecycleDriver::MoveToScene(*object, LoadedScenes::Persistent());
 }
 
 void LifecycleDriver::MoveToScene(GameObject& object, Scene* to) {

@@ -32,6 +32,7 @@ private:
     friend class Engine;
     friend class LifecycleDriver;
     friend class SceneLoading;
+    friend class LoadedScenes;
 
     std::string name_;
     int buildIndex_;

@@ -142,8 +142,8 @@ void MobileInput::Reset() {
 }
 
 void MobileInputSystem::EnsureRunning() {
-    if (Engine* engine = Engine::Get(); engine && !engine->GetSystem<MobileInputSystem>()) {
-        engine->AddSystem(std::make_unique<MobileInputSystem>());
+    if (FrameLoop* loop = FrameLoop::Current(); loop && !loop->GetSystem<MobileInputSystem>()) {
+        loop->AddSystem(std::make_unique<MobileInputSystem>());
     }
 }
 

@@ -7,7 +7,7 @@
 // one input record, rewritten in place every frame. A scripted source (tests,
 // the headless runner) writes the same record instead.
 #include "engine/core/Component.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/events/Event.h"
 #include "engine/widgets/Pointer.h"
 

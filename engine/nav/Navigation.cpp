@@ -25,10 +25,10 @@ Navigation::~Navigation() {
 }
 
 Navigation* Navigation::Get() {
-    Engine* engine = Engine::Get();
-    if (!engine) return nullptr;
-    if (auto* system = engine->GetSystem<Navigation>()) return system;
-    return engine->AddSystem(std::make_unique<Navigation>());
+    FrameLoop* loop = FrameLoop::Current();
+    if (!loop) return nullptr;
+    if (auto* system = loop->GetSystem<Navigation>()) return system;
+    return loop->AddSystem(std::make_unique<Navigation>());
 }
 
 std::optional<Vector3> Navigation::SamplePosition(Vector3 position, float maxDistance) {

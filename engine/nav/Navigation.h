@@ -2,7 +2,7 @@
 // The engine system that moves navigation agents: one navigation mesh at a
 // time (the loaded map's) and a Detour crowd stepped once per fixed step, its
 // agents in the order they were enabled.
-#include "engine/runtime/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/base/Math.h"
 
 #include <memory>

@@ -13,10 +13,10 @@ PhysicsSystem::PhysicsSystem() = default;
 PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem* PhysicsSystem::Get() {
-    Engine* engine = Engine::Get();
-    if (!engine) return nullptr;
-    if (auto* system = engine->GetSystem<PhysicsSystem>()) return system;
-    return engine->AddSystem(std::make_unique<PhysicsSystem>());
+    FrameLoop* loop = FrameLoop::Current();
+    if (!loop) return nullptr;
+    if (auto* system = loop->GetSystem<PhysicsSystem>()) return system;
+    return loop->AddSystem(std::make_unique<PhysicsSystem>());
 }
 
 PhysicsWorld* PhysicsSystem::WorldOf(const GameObject& object) {

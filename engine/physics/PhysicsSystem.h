@@ -3,7 +3,7 @@
 // after FixedUpdate, in the order the worlds were created. A body or collider
 // joins the world of the scene its object is in when it is enabled; a world
 // goes once its scene was unloaded and its last member left.
-#include "engine/runtime/Engine.h"
+#include "engine/core/FrameLoop.h"
 
 #include <memory>
 #include <vector>

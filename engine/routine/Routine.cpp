@@ -1,7 +1,7 @@
 #include "engine/routine/Routine.h"
 
 #include "engine/core/Component.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
@@ -80,8 +80,8 @@ Routine::Awaiter Wait(Routine::promise_type* p, WaitKind kind) {
     RoutineState& s = *p->state;
     s.wait = kind;
     // A wait issued between frames counts from the frame that just ended.
-    Engine* engine = Engine::Get();
-    s.issuedFrame = Time::frameCount() - (engine && engine->inFrame() ? 0 : 1);
+    FrameLoop* loop = FrameLoop::Current();
+    s.issuedFrame = Time::frameCount() - (loop && loop->inFrame() ? 0 : 1);
     return {p, false};
 }
 } // namespace
@@ -138,6 +138,8 @@ Routine::Awaiter Routine::promise_type::await_transform(Routine child) {
 // --- runner ---------------------------------------------------------------
 
 RoutineRunner* RoutineRunner::Current() { return g_current; }
+
+RoutineRunner::RoutineRunner() { g_current = this; }
 
 RoutineRunner::~RoutineRunner() {
     StopEverything();

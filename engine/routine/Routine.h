@@ -146,7 +146,8 @@ private:
 /// Runs every routine of the engine. The frame loop calls the Resume phases.
 class RoutineRunner {
 public:
-    RoutineRunner() = default;
+    /// The newest runner is the current one (the engine's).
+    RoutineRunner();
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;

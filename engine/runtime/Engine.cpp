@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/Application.h"
@@ -16,11 +15,9 @@
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
-std::uint64_t g_runs = 0;
 } // namespace
 
-Engine::Engine(EngineSettings settings) : settings_(settings), runId_(++g_runs) {
-    if (g_engine) Log::Error("[Engine] a second engine was created; the first one stops being current");
+Engine::Engine(EngineSettings settings) : settings_(settings) {
     g_engine = this;
     TimeDriver::Reset();
     Random::InitState(settings_.seed);
@@ -32,9 +29,10 @@ Engine::Engine(EngineSettings settings) : settings_(settings), runId_(++g_runs) 
 Engine::~Engine() {
     SceneManager::UnloadAll();
     routines_.StopEverything();
-    systems_.clear();
+    ClearSystems();
     MainThread::Clear();
     if (g_engine == this) g_engine = nullptr;
+    Retire();
 }
 
 Engine* Engine::Get() { return g_engine; }
@@ -181,11 +179,6 @@ void Engine::ProcessDestroys(bool all) {
     }
 }
 
-void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& fn) {
-    // By index: a system may add another while it is being stepped.
-    for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].system);
-}
-
 void Engine::BroadcastAwake(const std::function<void(Component&)>& fn) {
     ForEachLive(fn);
 }
@@ -208,30 +201,6 @@ void Engine::Quit() {
     routines_.StopEverything();
 }
 
-void Engine::DeferActivation() { ++deferDepth_; }
-
-void Engine::ResumeActivation() {
-    if (deferDepth_ == 0 || --deferDepth_ > 0) return;
-    // Objects waiting to wake, in the order they entered the hierarchy. Waking
-    // may defer nothing further (depth is 0 now), so one pass does.
-    auto waiting = std::move(deferred_);
-    deferred_.clear();
-    for (auto& ref : waiting) {
-        if (GameObject* o = ref.get(); o && o->activeInHierarchy()) LifecycleDriver::Activate(*o);
-    }
-}
-
-void Engine::AddDeferred(GameObject* object) {
-    if (!deferred_.empty() && deferred_.back().get() == object) return;
-    deferred_.emplace_back(object);
-}
-
-ActivationScope::ActivationScope() {
-    if (Engine* e = Engine::Get()) e->DeferActivation();
-}
-
-ActivationScope::~ActivationScope() {
-    if (Engine* e = Engine::Get()) e->ResumeActivation();
-}
+void Engine::StopRoutines(const Component& component) { routines_.StopAll(&component); }
 
 } // namespace engine

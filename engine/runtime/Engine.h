@@ -5,13 +5,12 @@
 // asynchronous scene work, pending starts, fixed steps (FixedUpdate, systems,
 // fixed-step routines), pending starts, Update, systems' update, routines, LateUpdate, systems'
 // late step, end-of-frame routines, destruction, pending scene loads.
+#include "engine/core/FrameLoop.h"
 #include "engine/events/Event.h"
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -27,24 +26,10 @@ struct EngineSettings {
     std::uint64_t seed = 0;
 };
 
-/// A piece of the platform layer stepped with the frame (physics, cameras).
-class EngineSystem {
-public:
-    virtual ~EngineSystem() = default;
-    /// After FixedUpdate of every component, once per fixed step (seconds).
-    virtual void OnFixedStep(float /*dt*/) {}
-    /// After Update of every component, before routines resume (tweens).
-    virtual void OnUpdate() {}
-    /// After LateUpdate of every component.
-    virtual void OnLateFrame() {}
-    /// Before a scene's objects are destroyed.
-    virtual void OnSceneUnloading(Scene&) {}
-};
-
-class Engine {
+class Engine : public FrameLoop {
 public:
     explicit Engine(EngineSettings settings = {});
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -65,30 +50,9 @@ public:
     /// Sends the quit notification, then destroys every scene.
     void Quit();
 
-    bool inFrame() const { return inFrame_; }
-    /// Unique per engine created in this process (never reused), so process-wide
-    /// state that belongs to one run can tell a new run from the old one.
-    std::uint64_t runId() const { return runId_; }
     const EngineSettings& settings() const { return settings_; }
     RoutineRunner& routines() { return routines_; }
     int liveComponentCount() const { return liveCount_; }
-
-    template <typename T>
-    T* AddSystem(std::unique_ptr<T> system) {
-        T* raw = system.get();
-        systems_.push_back({std::type_index(typeid(T)), std::move(system)});
-        return raw;
-    }
-    template <typename T>
-    T* GetSystem() const {
-        for (const auto& s : systems_) {
-            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
-        }
-        return nullptr;
-    }
-    /// Visits the systems in the order they were added; a system added while
-    /// visiting is visited too.
-    void ForEachSystem(const std::function<void(EngineSystem&)>& fn);
 
     /// Application events for code that is not a component.
     Event<bool> applicationPaused;
@@ -96,14 +60,11 @@ public:
     Event<> applicationQuitting;
 
     // Used by the object model.
-    void AddLive(Component* component);
-    void RemoveLive(Component* component);
-    void QueueStart(Component* component);
-    void QueueDestroy(Object* object, float delaySeconds);
-    void DeferActivation();
-    void ResumeActivation();
-    bool activationDeferred() const { return deferDepth_ > 0; }
-    void AddDeferred(GameObject* object);
+    void AddLive(Component* component) override;
+    void RemoveLive(Component* component) override;
+    void QueueStart(Component* component) override;
+    void QueueDestroy(Object* object, float delaySeconds) override;
+    void StopRoutines(const Component& component) override;
 
 private:
     void RunStarts();
@@ -113,10 +74,6 @@ private:
     void CompactLive();
     void BroadcastAwake(const std::function<void(Component&)>& fn);
 
-    struct SystemEntry {
-        std::type_index type;
-        std::unique_ptr<EngineSystem> system;
-    };
     struct PendingDestroy {
         Ref<Object> object;
         double dueTime;
@@ -124,27 +81,12 @@ private:
 
     EngineSettings settings_;
     RoutineRunner routines_;
-    std::vector<SystemEntry> systems_;
     std::vector<Component*> live_;
     int liveCount_ = 0;
     int liveHoles_ = 0;
     int iterating_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
-    int deferDepth_ = 0;
-    std::vector<Ref<GameObject>> deferred_;
-    bool inFrame_ = false;
-    std::uint64_t runId_;
-};
-
-/// Defers Awake/OnEnable of objects created while it lives until it ends, so
-/// builders can configure components before they wake (scenes, instantiation).
-class ActivationScope {
-public:
-    ActivationScope();
-    ~ActivationScope();
-    ActivationScope(const ActivationScope&) = delete;
-    ActivationScope& operator=(const ActivationScope&) = delete;
 };
 
 } // namespace engine

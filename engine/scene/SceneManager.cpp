@@ -1,8 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/LoadedScenes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 
@@ -31,13 +32,8 @@ struct PendingLoad {
 
 struct State {
     std::vector<Registered> registry;
-    std::vector<std::unique_ptr<Scene>> loaded;
-    std::unique_ptr<Scene> persistent;
-    Ref<Scene> active;
-    Scene* building = nullptr;
     std::deque<std::shared_ptr<AsyncOperation>> operations;
     std::vector<PendingLoad> pendingLoads;
-    int nextHandle = 1;
     int loadFrames = 3;
 };
 
@@ -70,7 +66,7 @@ void ReportUnknown(const std::string& what) {
 class SceneLoading {
 public:
     static void DestroyScene(Scene& scene) {
-        if (Engine* engine = Engine::Get()) engine->ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloading(scene); });
+        if (FrameLoop* loop = FrameLoop::Current()) loop->ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloading(scene); });
         while (!scene.roots_.empty()) {
             GameObject* root = scene.roots_.back().get();
             LifecycleDriver::DestroyObjectNow(*root);
@@ -81,44 +77,42 @@ public:
     }
 
     static void Unload(Scene* scene) {
-        auto& st = S();
-        auto it = std::find_if(st.loaded.begin(), st.loaded.end(), [&](const auto& p) { return p.get() == scene; });
-        if (it == st.loaded.end()) return;
+        auto& loaded = LoadedScenes::list();
+        auto it = std::find_if(loaded.begin(), loaded.end(), [&](const auto& p) { return p.get() == scene; });
+        if (it == loaded.end()) return;
         DestroyScene(*scene);
         SceneManager::sceneUnloaded.Invoke(scene);
         // A handler may have loaded a single scene meanwhile, which unloaded this one already.
-        it = std::find_if(st.loaded.begin(), st.loaded.end(), [&](const auto& p) { return p.get() == scene; });
-        if (it == st.loaded.end()) return;
+        it = std::find_if(loaded.begin(), loaded.end(), [&](const auto& p) { return p.get() == scene; });
+        if (it == loaded.end()) return;
         std::unique_ptr<Scene> doomed = std::move(*it);
-        st.loaded.erase(it);
-        if (!st.active && !st.loaded.empty()) st.active = Ref<Scene>(st.loaded.front().get());
+        loaded.erase(it);
+        if (!LoadedScenes::active() && !loaded.empty()) LoadedScenes::SetActive(loaded.front().get());
     }
 
     static Scene* LoadNow(const Registered& entry, LoadSceneMode mode) {
-        auto& st = S();
+        auto& loaded = LoadedScenes::list();
         Registered copy = entry;  // the builder may register scenes
         if (mode == LoadSceneMode::Single) {
-            while (!st.loaded.empty()) Unload(st.loaded.back().get());
+            while (!loaded.empty()) Unload(loaded.back().get());
         }
-        auto scene = std::make_unique<Scene>(copy.name, copy.buildIndex, st.nextHandle++);
-        Scene* raw = scene.get();
-        raw->loaded_ = true;
-        st.loaded.push_back(std::move(scene));
-        Scene* previous = st.active.get();
-        if (mode == LoadSceneMode::Single || !previous) st.active = Ref<Scene>(raw);
+        loaded.push_back(LoadedScenes::Make(copy.name, copy.buildIndex));
+        Scene* raw = loaded.back().get();
+        Scene* previous = LoadedScenes::active();
+        if (mode == LoadSceneMode::Single || !previous) LoadedScenes::SetActive(raw);
         {
             ActivationScope scope;
-            Scene* outer = st.building;
-            st.building = raw;
+            Scene* outer = LoadedScenes::underConstruction();
+            LoadedScenes::SetUnderConstruction(raw);
             try {
                 if (copy.builder) copy.builder(*raw);
             } catch (const std::exception& e) {
                 Log::Exception("[SceneManager] building scene '" + copy.name + "' failed: " + e.what());
             }
-            st.building = outer;
+            LoadedScenes::SetUnderConstruction(outer);
         }
         SceneManager::sceneLoaded.Invoke(raw, mode);
-        if (st.active.get() == raw && previous != raw) SceneManager::activeSceneChanged.Invoke(previous, raw);
+        if (LoadedScenes::active() == raw && previous != raw) SceneManager::activeSceneChanged.Invoke(previous, raw);
         return raw;
     }
 };
@@ -146,8 +140,8 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
         ReportUnknown(name);
         return false;
     }
-    Engine* engine = Engine::Get();
-    if (engine && engine->inFrame()) {
+    FrameLoop* loop = FrameLoop::Current();
+    if (loop && loop->inFrame()) {
         S().pendingLoads.push_back({name, mode});
     } else {
         SceneLoading::LoadNow(*entry, mode);
@@ -250,69 +244,50 @@ void SceneManager::UnloadAll() {
     auto& st = S();
     st.operations.clear();
     st.pendingLoads.clear();
-    while (!st.loaded.empty()) SceneLoading::Unload(st.loaded.back().get());
-    if (st.persistent) {
-        SceneLoading::DestroyScene(*st.persistent);
-        st.persistent.reset();
+    auto& loaded = LoadedScenes::list();
+    while (!loaded.empty()) SceneLoading::Unload(loaded.back().get());
+    if (LoadedScenes::hasPersistent()) {
+        SceneLoading::DestroyScene(*LoadedScenes::Persistent());
+        LoadedScenes::DropPersistent();
     }
-    st.active.reset();
+    LoadedScenes::SetActive(nullptr);
 }
 
-Scene* SceneManager::SceneUnderConstruction() { return S().building; }
+Scene* SceneManager::SceneUnderConstruction() { return LoadedScenes::underConstruction(); }
 
-Scene* SceneManager::GetActiveScene() {
-    auto& st = S();
-    if (Scene* active = st.active.get()) return active;
-    if (!st.loaded.empty()) {
-        st.active = Ref<Scene>(st.loaded.front().get());
-        return st.active.get();
-    }
-    // Objects made before any scene was loaded go to an untitled scene.
-    auto scene = std::make_unique<Scene>("Untitled", -1, st.nextHandle++);
-    scene->loaded_ = true;
-    st.active = Ref<Scene>(scene.get());
-    st.loaded.push_back(std::move(scene));
-    return st.active.get();
-}
+Scene* SceneManager::GetActiveScene() { return LoadedScenes::ActiveOrDefault(); }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     if (!scene || !scene->isLoaded()) return false;
-    Scene* previous = S().active.get();
+    Scene* previous = LoadedScenes::active();
     if (previous == scene) return true;
-    S().active = Ref<Scene>(scene);
+    LoadedScenes::SetActive(scene);
     activeSceneChanged.Invoke(previous, scene);
     return true;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(S().loaded.size()); }
+int SceneManager::sceneCount() { return static_cast<int>(LoadedScenes::list().size()); }
 
 Scene* SceneManager::GetSceneAt(int index) {
-    auto& l = S().loaded;
+    auto& l = LoadedScenes::list();
     if (index < 0 || index >= static_cast<int>(l.size())) return nullptr;
     return l[static_cast<std::size_t>(index)].get();
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
-    for (const auto& s : S().loaded) {
+    for (const auto& s : LoadedScenes::list()) {
         if (s->name() == name) return s.get();
     }
     return nullptr;
 }
 
 Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) {
-    for (const auto& s : S().loaded) {
+    for (const auto& s : LoadedScenes::list()) {
         if (s->buildIndex() == buildIndex) return s.get();
     }
     return nullptr;
 }
 
-Scene* SceneManager::PersistentScene() {
-    auto& st = S();
-    if (!st.persistent) {
-        st.persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1, st.nextHandle++);
-        st.persistent->loaded_ = true;
-    }
-    return st.persistent.get();
-}
+Scene* SceneManager::PersistentScene() { return LoadedScenes::Persistent(); }
 
 } // namespace engine

@@ -17,15 +17,15 @@ std::shared_ptr<Tween>& Orphan() {
 } // namespace
 
 TweenRunner* TweenRunner::Existing() {
-    Engine* engine = Engine::Get();
-    return engine ? engine->GetSystem<TweenRunner>() : nullptr;
+    FrameLoop* loop = FrameLoop::Current();
+    return loop ? loop->GetSystem<TweenRunner>() : nullptr;
 }
 
 TweenRunner* TweenRunner::Current() {
-    Engine* engine = Engine::Get();
-    if (!engine) return nullptr;
-    if (auto* runner = engine->GetSystem<TweenRunner>()) return runner;
-    return engine->AddSystem(std::make_unique<TweenRunner>());
+    FrameLoop* loop = FrameLoop::Current();
+    if (!loop) return nullptr;
+    if (auto* runner = loop->GetSystem<TweenRunner>()) return runner;
+    return loop->AddSystem(std::make_unique<TweenRunner>());
 }
 
 void TweenRunner::Adopt(std::shared_ptr<Tween> tween) {

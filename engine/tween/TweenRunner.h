@@ -2,7 +2,7 @@
 // The runner of the running engine's tweens (stepped after the components'
 // Update, on each tween's clock) and the entry points that create, find and
 // stop them. Tweens are found by target (the object they animate) or by id.
-#include "engine/runtime/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 

@@ -1,8 +1,7 @@
 #include "engine/vehicle/RaycastVehicleController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/detail/BodyState.h"
-#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/BulletBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -197,11 +196,7 @@ void RaycastVehicleController::ReadWheels() {
         w.hitPoint = FromBt(contact.m_contactPointWS);
         w.hitNormal = FromBt(contact.m_contactNormalWS);
         if (auto* ground = static_cast<btRigidBody*>(contact.m_groundObject)) {
-            if (auto* state = static_cast<BodyState*>(ground->getUserPointer())) {
-                Collider* c = state->single ? state->single
-                                            : (state->partColliders.empty() ? nullptr : state->partColliders.front());
-                w.hitCollider = Ref<Collider>(c);
-            }
+            if (Collider* c = ColliderOfBulletObject(*ground)) w.hitCollider = Ref<Collider>(c);
         }
         const Vector3 v = body->GetPointVelocity(w.hitPoint);
         const Vector3 axle = FromBt(contact.m_wheelAxleWS);
