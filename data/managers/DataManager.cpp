@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
-#include "services/analytics/FirebaseManager.h"
 
 #include <fmt/format.h>
 
@@ -191,8 +190,8 @@ void DataManager::OnGameStateChanged(Base::GameState current, Base::GameState la
         ++UserData->totalComplete;
         auto vehicle = VehicleDatas->current();
         auto level = StageDatas ? StageDatas->currentLevel() : nullptr;
-        Base::FirebaseManager::LogLevelUp(UserData->totalComplete, vehicle ? vehicle->id : std::string(),
-                                          level ? GameModeName(level->mode) : "");
+        OnLevelUp.Invoke(UserData->totalComplete, vehicle ? vehicle->id : std::string(),
+                         level ? GameModeName(level->mode) : "");
         break;
     }
     case Base::GameState::Play:
@@ -277,6 +276,7 @@ void DataManager::ResetForTests() {
     PaintDatas.reset();
     fakeInfo.reset();
     OnLoaded.Clear();
+    OnLevelUp.Clear();
     IsLoaded = false;
     instance = {};
 }

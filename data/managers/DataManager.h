@@ -52,6 +52,10 @@ public:
     static inline std::shared_ptr<game::PaintDatas> PaintDatas;
     static inline std::shared_ptr<FakePlayerBase> fakeInfo;
     static inline engine::Event<> OnLoaded;
+    /// Raised when a race ends (complete or game over), for analytics: the
+    /// profile's count of completed races, the current car's id and the level's
+    /// mode name (empty without a level).
+    static inline engine::Event<int, std::string, std::string> OnLevelUp;
     static inline bool IsLoaded = false;
     static inline engine::Ref<DataManager> instance;
 

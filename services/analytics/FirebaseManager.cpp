@@ -8,6 +8,7 @@
 #include "engine/sdk/Services.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "services/analytics/AnalyticsNaming.h"
+#include "data/managers/DataManager.h"
 #include "data/managers/GameDataAccess.h"
 
 namespace Base {
@@ -33,6 +34,9 @@ void FirebaseManager::Awake() {
         }
         instance = this;
         engine::DontDestroyOnLoad(gameObject());
+        game::DataManager::OnLevelUp.Subscribe(this, [](int level, std::string characterId, std::string levelMode) {
+            LogLevelUp(level, characterId, levelMode);
+        });
     } catch (const std::exception& e) {
         engine::Log::Exception(std::string("[FirebaseHelper] Exception: ") + e.what());
     }

@@ -118,6 +118,12 @@ TEST_F(DataManagerTest, GameStateCountersFollowRaces) {
     auto* manager = StartManager(1);
     manager->playerInfo = engine::GameObject::Create("PlayerInfo")->AddComponent<engine::Text>();
     auto user = DataManager::UserData;
+    std::vector<int> levelUps;
+    std::vector<std::string> levelUpCars;
+    DataManager::OnLevelUp.Subscribe([&](int level, std::string carId, std::string) {
+        levelUps.push_back(level);
+        levelUpCars.push_back(carId);
+    });
     using Base::GameState;
     using Base::GameStateManager;
     GameStateManager::OnGameStateChanged.Invoke(GameState::Play, GameState::Ready, std::any{});
@@ -127,6 +133,9 @@ TEST_F(DataManagerTest, GameStateCountersFollowRaces) {
     EXPECT_EQ(user->totalPlay(), 1);
     EXPECT_EQ(user->totalComplete, 2);
     EXPECT_EQ(user->totalWin, 1);
+    EXPECT_EQ(levelUps, (std::vector<int>{1, 2})) << "each finished race raises one level-up";
+    const std::string carId = DataManager::VehicleDatas->current() ? DataManager::VehicleDatas->current()->id : "";
+    EXPECT_EQ(levelUpCars, (std::vector<std::string>{carId, carId}));
     EXPECT_NE(manager->playerInfo->text().find("Win - Compelete - Play: 1 - 2 - 1"), std::string::npos);
 }
 

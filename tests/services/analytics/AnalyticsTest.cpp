@@ -1,4 +1,5 @@
 #include "../ServicesFixture.h"
+#include "data/managers/DataManager.h"
 #include "services/analytics/AnalyticsNaming.h"
 
 using namespace Base;
@@ -88,6 +89,17 @@ TEST_F(FirebaseTest, LevelUpGoesStraightToTheServiceAndOnlyWithAMode) {
     EXPECT_EQ(*e.Find("character"), AnalyticsValue(std::string("Car01")));
     EXPECT_EQ(*e.Find("level"), AnalyticsValue(std::int64_t{5}));
     EXPECT_EQ(*e.Find("content_type"), AnalyticsValue(std::string("Race")));
+}
+
+TEST_F(FirebaseTest, TheDataManagersLevelUpReachesTheServiceWhileTheManagerLives) {
+    RunCheck();
+    game::DataManager::OnLevelUp.Invoke(3, "Car02", "Race");
+    EXPECT_EQ(fakes.analytics->EventNames(), (std::vector<std::string>{"level_up", "LevelUpRACE"}));
+    EXPECT_EQ(*fakes.analytics->events[0].Find("level"), AnalyticsValue(std::int64_t{3}));
+    engine::DestroyImmediate(manager->gameObject());
+    game::DataManager::OnLevelUp.Invoke(4, "Car02", "Race");
+    EXPECT_EQ(fakes.analytics->events.size(), 2u) << "a destroyed manager no longer listens";
+    game::DataManager::OnLevelUp.Clear();
 }
 
 TEST_F(FirebaseTest, ItemEventsAndUserPropertiesSendTextFlags) {
