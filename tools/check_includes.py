@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Checks that every project include runs downwards.
+
+Reads each `#include "..."` in the shipped code (engine, framework, data,
+services, gameplay, ui, scenes, app) and prints one line per include that runs
+against the allowed directions, naming the file, its line and the include.
+Exits 1 when it found any.
+
+The layers, bottom to top:
+    engine < framework < data < {services, gameplay, ui} < scenes < app
+A file may include its own layer and the layers below; services, gameplay and
+ui may include one another. tests/ and bench/ may include anything.
+
+Inside engine/, bottom to top:
+    base < core < modules (one folder each) < runtime
+A module may include base, core and other modules, as long as the modules'
+includes form no cycle. Headers under a `detail/` folder belong to their module:
+no other module includes them. engine/testing (the fakes for tests and
+benchmarks) may include any engine folder; only tests and bench include it.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SHIPPED = ["engine", "framework", "data", "services", "gameplay", "ui", "scenes", "app"]
+ANYWHERE = ["tests", "bench"]
+LAYER_RANK = {"engine": 0, "framework": 1, "data": 2, "services": 3, "gameplay": 3, "ui": 3, "scenes": 4, "app": 5}
+ENGINE_BOTTOM = {"base": 0, "core": 1}
+ENGINE_TOP = "runtime"
+ENGINE_TESTING = "testing"
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def engine_rank(module):
+    """0 base, 1 core, 2 any module, 3 runtime."""
+    if module in ENGINE_BOTTOM:
+        return ENGINE_BOTTOM[module]
+    return 3 if module == ENGINE_TOP else 2
+
+
+def top_folder(path):
+    return path.split("/", 1)[0]
+
+
+def engine_module(path):
+    parts = path.split("/")
+    return parts[1] if len(parts) > 2 else None
+
+
+def resolve(root, source, included):
+    """The include as a path from the root: project includes are written from
+    the root; anything else is taken relative to the including file."""
+    if top_folder(included) in LAYER_RANK or top_folder(included) in ANYWHERE:
+        return included
+    local = os.path.normpath(os.path.join(os.path.dirname(source), included))
+    if os.path.exists(os.path.join(root, local)):
+        return local.replace(os.sep, "/")
+    return None  # a library header written with quotes: not ours to check
+
+
+def layer_violation(source, target):
+    src_top, dst_top = top_folder(source), top_folder(target)
+    if dst_top in ANYWHERE:
+        return "shipped code includes %s/" % dst_top
+    if dst_top not in LAYER_RANK or src_top == dst_top:
+        return None
+    if LAYER_RANK[dst_top] > LAYER_RANK[src_top]:
+        return "%s/ is above %s/" % (dst_top, src_top)
+    return None
+
+
+def engine_violation(source, target):
+    if top_folder(source) != "engine" or top_folder(target) != "engine":
+        return None
+    src, dst = engine_module(source), engine_module(target)
+    if src is None or dst is None or src == dst:
+        return None
+    if "/detail/" in "/" + target:
+        return "engine/%s/detail is internal to engine/%s" % (dst, dst)
+    if dst == ENGINE_TESTING:
+        return "engine/testing is for tests and benchmarks only"
+    if src == ENGINE_TESTING:
+        return None
+    if engine_rank(dst) > engine_rank(src):
+        return "engine/%s is above engine/%s" % (dst, src)
+    return None  # downwards, or module to module (checked for cycles afterwards)
+
+
+def testing_violation(source, target):
+    if top_folder(source) == "engine" or top_folder(source) in ANYWHERE:
+        return None
+    if target.startswith("engine/%s/" % ENGINE_TESTING):
+        return "engine/testing is for tests and benchmarks only"
+    return None
+
+
+def find_cycle(edges):
+    """One cycle of the module graph as a list of modules, or None."""
+    state = {}
+    stack = []
+
+    def visit(node):
+        state[node] = "open"
+        stack.append(node)
+        for nxt in sorted(edges.get(node, ())):
+            if state.get(nxt) == "open":
+                return stack[stack.index(nxt):] + [nxt]
+            if nxt not in state:
+                found = visit(nxt)
+                if found:
+                    return found
+        stack.pop()
+        state[node] = "done"
+        return None
+
+    for node in sorted(edges):
+        if node not in state:
+            found = visit(node)
+            if found:
+                return found
+    return None
+
+
+def sources(root):
+    for folder in SHIPPED:
+        base = os.path.join(root, folder)
+        for dirpath, dirnames, filenames in os.walk(base):
+            dirnames.sort()
+            for name in sorted(filenames):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+
+
+def check(root):
+    """Returns the list of problems found, each a printable line."""
+    problems = []
+    module_edges = {}
+    module_witness = {}
+    for source in sources(root):
+        with open(os.path.join(root, source), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                target = resolve(root, source, match.group(1))
+                if target is None:
+                    continue
+                why = layer_violation(source, target) or testing_violation(source, target) or \
+                    engine_violation(source, target)
+                if why:
+                    problems.append('%s:%d: includes "%s": %s' % (source, number, match.group(1), why))
+                    continue
+                if top_folder(source) == "engine" and top_folder(target) == "engine":
+                    src, dst = engine_module(source), engine_module(target)
+                    if src and dst and src != dst and engine_rank(src) == 2 and engine_rank(dst) == 2:
+                        module_edges.setdefault(src, set()).add(dst)
+                        module_witness.setdefault((src, dst), "%s:%d" % (source, number))
+    cycle = find_cycle(module_edges)
+    if cycle:
+        steps = ["engine/%s -> engine/%s (%s)" % (a, b, module_witness[(a, b)]) for a, b in zip(cycle, cycle[1:])]
+        problems.append("engine modules include each other in a cycle: " + "; ".join(steps))
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."),
+                        help="the project's root folder (default: the parent of tools/)")
+    args = parser.parse_args()
+    root = os.path.abspath(args.root)
+    problems = check(root)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print("%d include(s) run against the layers" % len(problems), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
