@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "scenes/Scenes.h"
+#include "scenes/prefabs/Prefabs.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -30,6 +31,7 @@ int Run(const Options& options) {
     engine::EngineSettings settings;
     settings.seed = options.seed;
     engine::Engine engine(settings);
+    game::RegisterPrefabs();
     game::RegisterScenes();
     if (!engine::SceneManager::LoadScene(game::kStartScene)) return 1;
     if (!game::DataManager::instance) {
