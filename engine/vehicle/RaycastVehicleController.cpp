@@ -20,7 +20,6 @@ constexpr float kKmh = 3.6f;
 constexpr float kRad = 3.14159265f / 180.0f;
 constexpr float kReverseTopSpeed = 40;       // km/h
 constexpr float kRollingResistance = 0.015f; // share of the weight
-constexpr float kMaxLateralAcceleration = 9.0f; // m/s², what the tyres carry
 const char* const kWheelNames[] = {"FL", "FR", "RL", "RR"};
 
 bool IsRear(int wheel) { return wheel >= 2; }
@@ -227,8 +226,7 @@ void RaycastVehicleController::FixedUpdate() {
 void RaycastVehicleController::Drive(const VehicleInputs& in, float dt) {
     Rigidbody* body = rigidbody();
     const float forward = forwardSpeed();
-    float drive = 0, brake = 0;
-    UpdateGear(in, forward, drive, brake);
+    const auto [drive, brake] = UpdateGear(in, forward);
     const float handbrake = std::clamp(in.handbrakeInput, 0.0f, 1.0f);
     SetApplied(brake, handbrake);
     const float top = direction() > 0 ? EffectiveTopSpeed() : std::min(EffectiveTopSpeed(), kReverseTopSpeed);
@@ -255,34 +253,25 @@ void RaycastVehicleController::Drive(const VehicleInputs& in, float dt) {
 }
 
 void RaycastVehicleController::Steer(const VehicleInputs& in, float dt) {
-    const float atSpeed = 1 - 0.65f * std::clamp(speed() / std::max(1.0f, maxSpeed()), 0.0f, 1.0f);
-    const float target = std::clamp(in.steerInput, -1.0f, 1.0f) * maxSteerAngle() * steeringSensitivityFactor() * atSpeed;
-    const float step = 200 * dt;
-    steerAngle_ += std::clamp(target - steerAngle_, -step, step);
+    const float angle = steering().Steer(in.steerInput, speed(), maxSpeed(), dt);
     for (int i = 0; i < 2; ++i) {
-        wheels_[static_cast<std::size_t>(i)].steerAngle = steerAngle_;
-        vehicle_->setSteeringValue(steerAngle_ * kRad, i);
+        wheels_[static_cast<std::size_t>(i)].steerAngle = angle;
+        vehicle_->setSteeringValue(angle * kRad, i);
     }
 }
 
 void RaycastVehicleController::Assist(const VehicleInputs& in, float dt) {
     if (!steeringAssistance() || !anyWheelGrounded() || speed() < 3) return;
     Rigidbody* body = rigidbody();
-    const float keep = 1 - std::clamp(in.handbrakeInput, 0.0f, 1.0f);
     const Quaternion rotation = transform()->rotation();
     Vector3 local = Quaternion::Inverse(rotation) * body->velocity();
-    local.x *= 1 - std::clamp(4 * steeringAssistanceLinear() * keep * dt, 0.0f, 1.0f);
-    body->SetVelocity(rotation * local);
-
-    const float wheelbase = std::fabs(setup_[0].mountPoint.z - setup_[2].mountPoint.z);
-    // The rate the steering asks for, held to what the tyres can carry.
-    const float grip = kMaxLateralAcceleration / std::max(1.0f, std::fabs(local.z));
-    const float wanted = std::clamp(local.z * std::tan(steerAngle_ * kRad) / std::max(0.5f, wheelbase), -grip, grip);
     const Vector3 up = transform()->up();
     const Vector3 w = body->angularVelocity();
-    const float yaw = Vector3::Dot(w, up);
-    const float change = (wanted - yaw) * std::clamp(4 * steeringAssistanceAngular() * keep * dt, 0.0f, 1.0f);
-    body->SetAngularVelocity(w + up * change);
+    const float wheelbase = std::fabs(setup_[0].mountPoint.z - setup_[2].mountPoint.z);
+    const SteeringAssist::Correction c = steering().Assist(local, Vector3::Dot(w, up), in.handbrakeInput, wheelbase, dt);
+    local.x = c.lateralVelocity;
+    body->SetVelocity(rotation * local);
+    body->SetAngularVelocity(w + up * c.yawRateChange);
 }
 
 void RaycastVehicleController::LimitSpeed(float dt) {
@@ -349,15 +338,15 @@ void RaycastVehicleController::ResetCar(bool toCheckpoint) {
     Vector3 flat = transform()->forward();
     flat.y = 0;
     Quaternion rotation = Quaternion::LookRotation(flat.sqrMagnitude() > 1e-6f ? flat : Vector3::forward());
-    if (toCheckpoint && resetByCheckpoint() && hasCheckpoint()) {
-        position = checkpointPosition();
-        rotation = checkpointRotation();
+    if (toCheckpoint && resetByCheckpoint() && watchdog().hasCheckpoint()) {
+        position = watchdog().checkpointPosition();
+        rotation = watchdog().checkpointRotation();
     }
     body->SetVelocity(Vector3::zero());
     body->SetAngularVelocity(Vector3::zero());
     body->MovePosition(position);
     body->MoveRotation(rotation);
-    steerAngle_ = 0;
+    steering().Center();
     if (vehicle_) vehicle_->resetSuspension();
     StartEngine();
 }

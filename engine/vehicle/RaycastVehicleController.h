@@ -87,7 +87,6 @@ private:
     std::vector<VehicleWheel> wheels_;
     float stiffness_ = 35;
     float grip_ = 1.6f;
-    float steerAngle_ = 0;    // degrees, current
     bool drifting_ = false;
     mutable Ref<Rigidbody> body_;   // the body on this object, found once
     PhysicsWorld* world_ = nullptr;

@@ -1,33 +1,28 @@
 #pragma once
 // The vehicle controller: the component that drives one car. This base holds
-// everything that is rules and state (input record, control switches and
-// flags, engine, torque curve, gears, speed limits, steering settings, nitro,
-// damage record, callbacks and the car-collision event); the physics
-// (speed, wheels, grounding, drifting, repair and reset) comes from the
-// derived controller: RaycastVehicleController on Bullet in the game, or
-// FakeVehicleController in tests of game logic.
+// the rules and state, each part a value member with its own settings and
+// state: the engine and its torque curve, the gearbox, the steering with its
+// assistance, the nitro (rules in VehicleNitro.h), the crash damage and the
+// reset watchdog. It adds the input record, the control switches and flags,
+// the speed limits, the brakes and the callbacks. The physics (speed, wheels,
+// grounding, drifting, repair and reset) comes from the derived controller:
+// RaycastVehicleController on Bullet in the game, or FakeVehicleController in
+// tests of game logic.
 //
 // Units: vehicle speed km/h (a non-negative magnitude), torque N·m, angles
-// degrees, nitro in units (one unit lasts one second of active nitro).
-//
-// Nitro rules (UpdateNitro, once a fixed step):
-// - Click mode (`nitroClickToActivate`): a boost press (input rising above 0)
-//   with `canUseNitro`, charges left and nitro not active takes one charge,
-//   fills the tank to `maxNitro` and activates full nitro.
-// - Hold mode: nitro is active while the boost input is above 0, nitro may be
-//   used and the tank is not empty.
-// - `ActivateSoftNitro`: with fuel in the tank, runs soft nitro until the tank
-//   is empty, whatever the boost input.
-// - Active nitro drains one unit a second; it adds `nitroAcceleration` of
-//   thrust and `nitroSpeedBonus` km/h of top speed; it ends when the tank is
-//   empty (and, in hold mode, when the button is released).
-// - `AddNitroEnergy` fills the tank up to `maxNitro`.
-// Soft nitro drives exactly like full nitro; the game tells them apart.
-#include "engine/core/Component.h"
+// degrees, nitro in units.
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
+#include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "engine/vehicle/CrashDamage.h"
+#include "engine/vehicle/Gearbox.h"
+#include "engine/vehicle/ResetWatchdog.h"
+#include "engine/vehicle/SteeringAssist.h"
+#include "engine/vehicle/VehicleEngine.h"
 #include "engine/vehicle/VehicleInputs.h"
+#include "engine/vehicle/VehicleNitro.h"
+#include "engine/vehicle/VehicleWheel.h"
 
 #include <functional>
 #include <string>
@@ -35,48 +30,8 @@
 
 namespace engine {
 
-class Collider;
 class Rigidbody;
-class Transform;
 struct Collision;
-
-/// One wheel as the game sees it; wheels are kept in the order FL, FR, RL, RR.
-struct VehicleWheel {
-    std::string name;
-    /// The visual wheel posed every frame (optional).
-    Ref<Transform> transform;
-    bool isGrounded = false;
-    /// Ground contact of the last step (world metres, unit normal, collider).
-    Vector3 hitPoint;
-    Vector3 hitNormal;
-    Ref<Collider> hitCollider;
-    /// Wheel radius (metres).
-    float radius = 0.35f;
-    /// Drive torque applied in the last step (N·m, negative in reverse).
-    float motorTorque = 0;
-    /// Brake torque applied in the last step (N·m).
-    float brakeTorque = 0;
-    /// Current steering angle (degrees, positive to the right).
-    float steerAngle = 0;
-    /// Sideways and forward slip speeds of the contact (m/s).
-    float sidewaysSlip = 0;
-    float forwardSlip = 0;
-    /// The wheel came off in a crash (no grip until repaired).
-    bool detached = false;
-    /// World pose of the wheel centre.
-    Vector3 position;
-    Quaternion rotation;
-};
-
-/// What crashes did to the car.
-struct VehicleDamage {
-    /// False after any collision harder than `damageImpulse` until Repair.
-    bool repaired = true;
-    /// Wheels that came off since the last repair.
-    int detachedWheels = 0;
-    /// Strength of the hardest hit since the last repair (N·s).
-    float strongestImpulse = 0;
-};
 
 class VehicleController : public Component {
 public:
@@ -105,26 +60,26 @@ public:
     void SetControlFlags(int flags) { controlFlags_ = flags; }
 
     // ---- engine, gears, speed ------------------------------------------------
-    bool engineRunning() const { return engineRunning_; }
-    void SetEngineRunning(bool on) { engineRunning_ = on; }
-    void StartEngine() { engineRunning_ = true; }
-    void KillEngine() { engineRunning_ = false; }
+    bool engineRunning() const { return engine_.running(); }
+    void SetEngineRunning(bool on) { engine_.SetRunning(on); }
+    void StartEngine() { engine_.SetRunning(true); }
+    void KillEngine() { engine_.SetRunning(false); }
     /// Peak engine torque at the driven wheels (N·m) and top speed (km/h);
     /// changing either rebuilds the torque curve.
-    float maxEngineTorque() const { return maxEngineTorque_; }
-    void SetMaxEngineTorque(float newtonMetres);
-    float maxSpeed() const { return maxSpeed_; }
-    void SetMaxSpeed(float kmh);
+    float maxEngineTorque() const { return engine_.settings().maxTorque; }
+    void SetMaxEngineTorque(float newtonMetres) { engine_.SetMaxTorque(newtonMetres); }
+    float maxSpeed() const { return engine_.settings().maxSpeed; }
+    void SetMaxSpeed(float kmh) { engine_.SetMaxSpeed(kmh); }
     /// Torque curve: full torque up to 70 % of the top speed, then falling
     /// linearly to 0 at the top speed (sampled every 1 % of it).
-    void RebuildTorqueCurve();
+    void RebuildTorqueCurve() { engine_.RebuildTorqueCurve(); }
     /// Torque available at `speedKmh` when the top speed is `topKmh` (N·m).
-    float EngineTorqueAt(float speedKmh, float topKmh) const;
+    float EngineTorqueAt(float speedKmh, float topKmh) const { return engine_.TorqueAt(speedKmh, topKmh); }
     /// Forward gear 1..`gearCount` by speed, or −1 in reverse.
-    int currentGear() const { return currentGear_; }
-    int gearCount() const { return gearCount_; }
+    int currentGear() const { return gearbox_.currentGear(); }
+    int gearCount() const { return gearbox_.settings().gearCount; }
     /// +1 driving forwards, −1 in reverse (brake held at a standstill).
-    int direction() const { return direction_; }
+    int direction() const { return gearbox_.direction(); }
     /// Top-speed multiplier (1 = the model's top speed), set by the game.
     float topSpeedMultiplier() const { return topSpeedMultiplier_; }
     void SetTopSpeedMultiplier(float factor) { topSpeedMultiplier_ = factor < 0 ? 0 : factor; }
@@ -143,62 +98,61 @@ public:
     float appliedBrake() const { return appliedBrake_; }
     float appliedHandbrake() const { return appliedHandbrake_; }
 
-    // ---- steering --------------------------------------------------------------
+    // ---- steering (rules in SteeringAssist.h) ------------------------------------
     /// Full-lock angle of the front wheels (degrees) at a standstill.
-    float maxSteerAngle() const { return maxSteerAngle_; }
-    void SetMaxSteerAngle(float degrees) { maxSteerAngle_ = degrees; }
+    float maxSteerAngle() const { return steering_.settings().maxSteerAngle; }
+    void SetMaxSteerAngle(float degrees) { steering_.settings().maxSteerAngle = degrees; }
     /// Scales the steering angle (1 = as authored).
-    float steeringSensitivityFactor() const { return steeringSensitivity_; }
-    void SetSteeringSensitivityFactor(float factor) { steeringSensitivity_ = factor; }
-    /// Steering assistance: each step on the ground, the sideways slip decays
-    /// at 4 × `linear` per second and the yaw rate moves towards the rate the
-    /// steering asks for (at most 9 m/s² of sideways acceleration) at
-    /// 4 × `angular` per second (strengths 0..1, default
-    /// 0.85 each); the handbrake weakens both.
-    bool steeringAssistance() const { return steeringAssistance_; }
-    void SetSteeringAssistance(bool on) { steeringAssistance_ = on; }
-    float steeringAssistanceLinear() const { return assistLinear_; }
-    void SetSteeringAssistanceLinear(float strength) { assistLinear_ = strength; }
-    float steeringAssistanceAngular() const { return assistAngular_; }
-    void SetSteeringAssistanceAngular(float strength) { assistAngular_ = strength; }
+    float steeringSensitivityFactor() const { return steering_.settings().sensitivity; }
+    void SetSteeringSensitivityFactor(float factor) { steering_.settings().sensitivity = factor; }
+    /// Steering assistance on or off and its strengths (0..1, default 0.85 each).
+    bool steeringAssistance() const { return steering_.settings().assistance; }
+    void SetSteeringAssistance(bool on) { steering_.settings().assistance = on; }
+    float steeringAssistanceLinear() const { return steering_.settings().linear; }
+    void SetSteeringAssistanceLinear(float strength) { steering_.settings().linear = strength; }
+    float steeringAssistanceAngular() const { return steering_.settings().angular; }
+    void SetSteeringAssistanceAngular(float strength) { steering_.settings().angular = strength; }
     /// Extra downward push: an acceleration of downForce × speed (m/s) ÷ 100 m/s².
     float downForce() const { return downForce_; }
     void SetDownForce(float value) { downForce_ = value; }
 
-    // ---- nitro (rules at the top of this file) ---------------------------------
-    bool canUseNitro() const { return canUseNitro_; }
-    void SetCanUseNitro(bool on) { canUseNitro_ = on; }
+    // ---- nitro (rules in VehicleNitro.h) ---------------------------------------------
+    bool canUseNitro() const { return nitro_.settings().canUse; }
+    void SetCanUseNitro(bool on) { nitro_.settings().canUse = on; }
     /// Tank size and content (units).
-    float maxNitro() const { return maxNitro_; }
-    void SetMaxNitro(float units) { maxNitro_ = units < 0 ? 0 : units; }
-    float currentNitro() const { return currentNitro_; }
-    void SetCurrentNitro(float units);
-    int nitroCharges() const { return nitroCharges_; }
-    void SetNitroCharges(int count) { nitroCharges_ = count < 0 ? 0 : count; }
-    void AddNitroCharges(int count) { SetNitroCharges(nitroCharges_ + count); }
-    bool nitroActive() const { return nitroActive_; }
+    float maxNitro() const { return nitro_.settings().maxNitro; }
+    void SetMaxNitro(float units) { nitro_.SetMaxNitro(units); }
+    float currentNitro() const { return nitro_.current(); }
+    void SetCurrentNitro(float units) { nitro_.SetCurrent(units); }
+    int nitroCharges() const { return nitro_.charges(); }
+    void SetNitroCharges(int count) { nitro_.SetCharges(count); }
+    void AddNitroCharges(int count) { nitro_.SetCharges(nitro_.charges() + count); }
+    bool nitroActive() const { return nitro_.active(); }
     /// Stops nitro at once (the tank keeps what is left).
-    void StopNitro();
-    bool softNitro() const { return softNitro_; }
-    void SetSoftNitro(bool on) { softNitro_ = on; }
-    void AddNitroEnergy(float units);
-    void ActivateSoftNitro();
+    void StopNitro() { nitro_.Stop(); }
+    bool softNitro() const { return nitro_.soft(); }
+    void SetSoftNitro(bool on) { nitro_.SetSoft(on); }
+    void AddNitroEnergy(float units) { nitro_.AddEnergy(units); }
+    void ActivateSoftNitro() { nitro_.ActivateSoft(); }
     /// Top-speed bonus (km/h) and thrust (m/s²) of active nitro.
-    float nitroSpeedBonus() const { return nitroSpeedBonus_; }
-    void SetNitroSpeedBonus(float kmh) { nitroSpeedBonus_ = kmh; }
-    float nitroAcceleration() const { return nitroAcceleration_; }
-    void SetNitroAcceleration(float metresPerSecond2) { nitroAcceleration_ = metresPerSecond2; }
-    bool nitroClickToActivate() const { return nitroClickToActivate_; }
-    void SetNitroClickToActivate(bool click) { nitroClickToActivate_ = click; }
+    float nitroSpeedBonus() const { return nitro_.settings().speedBonus; }
+    void SetNitroSpeedBonus(float kmh) { nitro_.settings().speedBonus = kmh; }
+    float nitroAcceleration() const { return nitro_.settings().acceleration; }
+    void SetNitroAcceleration(float metresPerSecond2) { nitro_.settings().acceleration = metresPerSecond2; }
+    bool nitroClickToActivate() const { return nitro_.settings().clickToActivate; }
+    void SetNitroClickToActivate(bool click) { nitro_.settings().clickToActivate = click; }
+    /// Units active nitro burns a second.
+    float nitroDrainRate() const { return nitro_.settings().drainRate; }
+    void SetNitroDrainRate(float unitsPerSecond) { nitro_.settings().drainRate = unitsPerSecond < 0 ? 0 : unitsPerSecond; }
 
     // ---- damage and reset ------------------------------------------------------
-    const VehicleDamage& damage() const { return damage_; }
+    const VehicleDamage& damage() const { return damage_.record(); }
     /// Collision impulse (N·s) that marks the car damaged, and the one that
     /// tears off the wheel nearest to the hit.
-    float damageImpulse() const { return damageImpulse_; }
-    void SetDamageImpulse(float newtonSeconds) { damageImpulse_ = newtonSeconds; }
-    float wheelDetachImpulse() const { return wheelDetachImpulse_; }
-    void SetWheelDetachImpulse(float newtonSeconds) { wheelDetachImpulse_ = newtonSeconds; }
+    float damageImpulse() const { return damage_.settings().damageImpulse; }
+    void SetDamageImpulse(float newtonSeconds) { damage_.settings().damageImpulse = newtonSeconds; }
+    float wheelDetachImpulse() const { return damage_.settings().wheelDetachImpulse; }
+    void SetWheelDetachImpulse(float newtonSeconds) { damage_.settings().wheelDetachImpulse = newtonSeconds; }
     /// Called with the number of wheels off after a wheel came off.
     std::function<void(int)> onWheelDetached;
     /// Called when the car is flipped (on its side or roof below 5 km/h) or
@@ -206,13 +160,13 @@ public:
     /// controller then does not reset itself. Without a callback it resets
     /// itself in place.
     std::function<void()> onResetRequest;
-    float resetRequestSeconds() const { return resetRequestSeconds_; }
-    void SetResetRequestSeconds(float seconds) { resetRequestSeconds_ = seconds; }
+    float resetRequestSeconds() const { return watchdog_.settings().requestSeconds; }
+    void SetResetRequestSeconds(float seconds) { watchdog_.settings().requestSeconds = seconds; }
     /// Reset-by-checkpoint: ResetCar(true) places the car at the checkpoint
     /// pose recorded with SetCheckpoint, when there is one.
-    bool resetByCheckpoint() const { return resetByCheckpoint_; }
-    void SetResetByCheckpoint(bool on) { resetByCheckpoint_ = on; }
-    void SetCheckpoint(Vector3 position, Quaternion rotation);
+    bool resetByCheckpoint() const { return watchdog_.settings().byCheckpoint; }
+    void SetResetByCheckpoint(bool on) { watchdog_.settings().byCheckpoint = on; }
+    void SetCheckpoint(Vector3 position, Quaternion rotation) { watchdog_.SetCheckpoint(position, rotation); }
 
     /// Raised for every collision the car body enters, with the full record.
     Event<VehicleController&, const Collision&> onCarCollision;
@@ -254,16 +208,18 @@ protected:
     /// The input the car obeys this step (zero and handbrake when control is off).
     VehicleInputs EffectiveInputs() const;
     /// Applies the nitro rules for one step of `dt` seconds.
-    void UpdateNitro(float dt);
+    void UpdateNitro(float dt) { nitro_.Step(canControl_ && inputs_->boostInput > 0, dt); }
     /// Updates the gear and drive direction from the inputs; returns the
     /// forward drive (0..1) and the brake (0..1) for this direction.
-    void UpdateGear(const VehicleInputs& in, float forwardSpeedKmh, float& drive, float& brake);
+    Gearbox::Pedals UpdateGear(const VehicleInputs& in, float forwardSpeedKmh) {
+        return gearbox_.Update(in, forwardSpeedKmh, maxSpeed() * topSpeedMultiplier_);
+    }
     /// Records a collision: event, damage record and detachment. Returns the
     /// index of the wheel to tear off, or −1.
     int RecordCollision(const Collision& collision);
     /// Counts a wheel that came off and reports the count to `onWheelDetached`.
     void NoteWheelDetached();
-    void ClearDamage() { damage_ = VehicleDamage{}; }
+    void ClearDamage() { damage_.Clear(); }
     void SetApplied(float brake, float handbrake) {
         appliedBrake_ = brake;
         appliedHandbrake_ = handbrake;
@@ -271,9 +227,8 @@ protected:
     /// Counts flipped or stuck time; fires the reset request when it runs out.
     /// Returns true when the controller must reset itself.
     bool CheckResetRequest(bool flipped, bool stuck, float dt);
-    bool hasCheckpoint() const { return hasCheckpoint_; }
-    Vector3 checkpointPosition() const { return checkpointPosition_; }
-    Quaternion checkpointRotation() const { return checkpointRotation_; }
+    const ResetWatchdog& watchdog() const { return watchdog_; }
+    SteeringAssist& steering() { return steering_; }
 
 private:
     VehicleInputsRef inputs_;
@@ -281,46 +236,19 @@ private:
     bool externalController_ = false;
     bool aiControl_ = false;
     int controlFlags_ = -1;
-    bool engineRunning_ = true;
-    float maxEngineTorque_ = 1500;
-    float maxSpeed_ = 180;
-    std::vector<float> torqueCurve_;
-    int currentGear_ = 1;
-    int gearCount_ = 6;
-    int direction_ = 1;
+    VehicleEngine engine_;
+    Gearbox gearbox_;
+    SteeringAssist steering_;
+    VehicleNitro nitro_;
+    CrashDamage damage_;
+    ResetWatchdog watchdog_;
     float topSpeedMultiplier_ = 1;
     float speedLimit_ = -1;
     float brakeTorque_ = 5000;
     float handbrakeTorque_ = 3000;
     float appliedBrake_ = 0;
     float appliedHandbrake_ = 0;
-    float maxSteerAngle_ = 35;
-    float steeringSensitivity_ = 1;
-    bool steeringAssistance_ = true;
-    float assistLinear_ = 0.85f;
-    float assistAngular_ = 0.85f;
     float downForce_ = 1;
-    bool canUseNitro_ = true;
-    float maxNitro_ = 3;
-    float currentNitro_ = 0;
-    int nitroCharges_ = 0;
-    bool nitroActive_ = false;
-    bool softNitro_ = false;
-    bool softRun_ = false;
-    float nitroSpeedBonus_ = 30;
-    float nitroAcceleration_ = 6;
-    bool nitroClickToActivate_ = false;
-    bool boostHeld_ = false;
-    VehicleDamage damage_;
-    float damageImpulse_ = 2000;
-    float wheelDetachImpulse_ = 15000;
-    float resetRequestSeconds_ = 3;
-    float resetCountdown_ = 3;
-    bool resetRequested_ = false;
-    bool resetByCheckpoint_ = false;
-    bool hasCheckpoint_ = false;
-    Vector3 checkpointPosition_;
-    Quaternion checkpointRotation_;
     int savedConstraints_ = 0;
 };
 
