@@ -1,6 +1,8 @@
 #include "data/currency/CurrencyManager.h"
 
 #include "data/managers/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "framework/extensions/TextExtension.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,10 +25,73 @@ void CurrencyManager::Awake() {
         [this](Base::GameState current, Base::GameState last, const std::any& data) {
             OnGameStateChanged(current, last, data);
         });
+    loadedToken_ = DataManager::OnLoaded.Subscribe([this] { OnDataLoaded(); });
+}
+
+void CurrencyManager::RemapReferences(const engine::ObjectRemap& map) {
+    map.Remap(softLabel);
+    map.Remap(softParticle);
+    map.Remap(softFXPos);
+    map.Remap(hardLabel);
+    map.Remap(hardParticle);
+    map.Remap(hardFXPos);
+}
+
+void CurrencyManager::OnDataLoaded() {
+    if (softLabel) Base::TextExtension::DONumber(softLabel.get(), 0.0f, static_cast<float>(TotalSoft()));
+    if (hardLabel) Base::TextExtension::DONumber(hardLabel.get(), 0.0f, static_cast<float>(TotalHard()));
+}
+
+CurrencyManager::View CurrencyManager::ViewOf(bool soft) {
+    return soft ? View{softLabel.get(), softParticle.get(), softFXPos.get(), SoftChanged}
+                : View{hardLabel.get(), hardParticle.get(), hardFXPos.get(), HardChanged};
+}
+
+void CurrencyManager::ShowChange(bool soft, int value, int old, std::optional<engine::Vector3> start,
+                                 std::optional<engine::Vector3> end) {
+    View view = ViewOf(soft);
+    view.changed = value;
+    const int now = soft ? TotalSoft() : TotalHard();
+    const bool flies = (value > 0 || end) && view.particle && view.particle->isActiveAndEnabled() && view.fxPos;
+    if (!flies) {
+        if (view.label) Base::TextExtension::DONumber(view.label, static_cast<float>(old), static_cast<float>(now));
+        return;
+    }
+    engine::Transform* from = Marker("FXStart", start.value_or(transform()->position()));
+    engine::Transform* to = end ? Marker("FXEnd", *end) : view.fxPos;
+    view.particle->Emit(from, to, {}, false);
+}
+
+void CurrencyManager::OnCoinsArrived(bool soft) {
+    View view = ViewOf(soft);
+    if (view.changed > 0 && view.label) {
+        const int now = soft ? TotalSoft() : TotalHard();
+        Base::TextExtension::DONumber(view.label, static_cast<float>(now - view.changed), static_cast<float>(now));
+    }
+    view.changed = 0;
+}
+
+engine::Transform* CurrencyManager::Marker(const char* name, engine::Vector3 position) {
+    engine::Transform* own = transform();
+    engine::Transform* marker = nullptr;
+    for (int i = 0; i < own->childCount() && !marker; ++i) {
+        if (own->GetChild(i)->gameObject()->name() == name) marker = own->GetChild(i);
+    }
+    if (!marker) marker = engine::GameObject::Create(name, own)->transform();
+    marker->SetPosition(position);
+    return marker;
+}
+
+void CurrencyManager::Start() {
+    if (softParticle) softTargetToken_ = softParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(true); });
+    if (hardParticle) hardTargetToken_ = hardParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(false); });
 }
 
 void CurrencyManager::OnDestroy() {
     Base::GameStateManager::OnGameStateChanged.Unsubscribe(stateToken_);
+    DataManager::OnLoaded.Unsubscribe(loadedToken_);
+    if (softParticle) softParticle->OnTarget.Unsubscribe(softTargetToken_);
+    if (hardParticle) hardParticle->OnTarget.Unsubscribe(hardTargetToken_);
     if (instance.get() == this) instance = {};
 }
 
@@ -47,15 +112,15 @@ void CurrencyManager::AddHard(int value, std::optional<engine::Vector3> start, s
     Add(value, CurrencyType::Hard, start, end);
 }
 
-void CurrencyManager::Add(int value, CurrencyType currency, std::optional<engine::Vector3>,
-                          std::optional<engine::Vector3>) {
+void CurrencyManager::Add(int value, CurrencyType currency, std::optional<engine::Vector3> start,
+                          std::optional<engine::Vector3> end) {
     const bool soft = currency == CurrencyType::Soft;
     if (!soft && currency != CurrencyType::Hard) return;
     // The clamped balance is written once: one event, one save, and a spend
     // beyond the balance counts nothing as earned.
     const int old = soft ? TotalSoft() : TotalHard();
     soft ? SetTotalSoft(Clamped(old, value)) : SetTotalHard(Clamped(old, value));
-    if (instance) (soft ? SoftChanged : HardChanged) = value;
+    if (CurrencyManager* manager = instance.get()) manager->ShowChange(soft, value, old, start, end);
 }
 
 void CurrencyManager::Add(int value) {

@@ -2,12 +2,16 @@
 // The one way game code adds or spends the wallet currencies, soft ("Cash")
 // and hard ("Token"). The balances live in the profile; every change is
 // stored and saved at once, with or without a manager in the scene. The
-// manager component only keeps the names and the amount waiting for its
-// count-up on the balance label.
+// manager component shows the change: the balance labels count to the new
+// value, and a gain with a particle effect sends coins from where it was
+// earned to the label, which counts up when they arrive.
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/events/Event.h"
+#include "engine/widgets/Graphic.h"
+#include "framework/particles/ParticleLockAt.h"
 #include "framework/core/GameStateManager.h"
 #include "framework/items/CurrencyType.h"
 
@@ -21,8 +25,15 @@ class CurrencyManager : public engine::Component {
     ENGINE_COMPONENT(CurrencyManager)
 
 public:
+    engine::Ref<engine::Text> softLabel;
     std::string softName = "Cash";
+    engine::Ref<Base::ParticleLockAt> softParticle;
+    /// Where the soft coins fly to when a gain names no end point.
+    engine::Ref<engine::Transform> softFXPos;
+    engine::Ref<engine::Text> hardLabel;
     std::string hardName = "Token";
+    engine::Ref<Base::ParticleLockAt> hardParticle;
+    engine::Ref<engine::Transform> hardFXPos;
 
     static inline engine::Ref<CurrencyManager> instance;
     /// Amount of the last gain waiting for its count-up.
@@ -33,7 +44,9 @@ public:
     static inline int HardEarned = 0;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+    void RemapReferences(const engine::ObjectRemap& map) override;
 
     /// A negative value spends; the balance never goes below 0.
     static void AddSoft(int value, std::optional<engine::Vector3> start = {}, std::optional<engine::Vector3> end = {});
@@ -55,8 +68,27 @@ public:
     static int ConvertVIPToHard(int price) { return price * 100; }
 
 private:
+    /// One wallet's view: its label, its coin effect and the effect's target.
+    struct View {
+        engine::Text* label;
+        Base::ParticleLockAt* particle;
+        engine::Transform* fxPos;
+        int& changed;
+    };
+    View ViewOf(bool soft);
+    /// Counts the label to the new balance, or sends coins that count it up on arrival.
+    void ShowChange(bool soft, int value, int old, std::optional<engine::Vector3> start,
+                    std::optional<engine::Vector3> end);
+    void OnCoinsArrived(bool soft);
+    void OnDataLoaded();
+    /// A hidden marker placed at `position`, for effects that fly between points.
+    engine::Transform* Marker(const char* name, engine::Vector3 position);
+
     void OnGameStateChanged(Base::GameState current, Base::GameState last, const std::any& data);
     engine::EventToken stateToken_;
+    engine::EventToken loadedToken_;
+    engine::EventToken softTargetToken_;
+    engine::EventToken hardTargetToken_;
 };
 
 } // namespace game

@@ -122,6 +122,8 @@ void StageDatas::UpdateFromSaveData(const std::vector<std::shared_ptr<StageData>
             level->isUnlocked = !previous || level->index == 0 || previous->currentRank() != 0;
         }
     }
+    // Each stage's remembered level comes from the merged marks.
+    for (const auto& stage : list) stage->_currentLevel = nullptr;
     _current = nullptr;
     if (auto stage = current()) stage->isSelected = true;
 }
@@ -173,11 +175,23 @@ void StageDatas::SetCurrentLevel(const std::shared_ptr<StageLevel>& level) {
         const bool holds = std::any_of(stage->levels.begin(), stage->levels.end(),
                                        [&](const auto& l) { return l->index >= level->index; });
         if (!holds) continue;
+        UnmarkLevelsOtherThan(*level);
         SetCurrent(stage);
         stage->isOwner = true;
         stage->SetCurrentLevel(level);
         level->isOwner = true;
         return;
+    }
+}
+
+void StageDatas::UnmarkLevelsOtherThan(const StageLevel& chosen) {
+    // One level is chosen over all stages: a mark left in another stage would
+    // come back as that stage's level after a restart.
+    for (const auto& stage : list) {
+        for (const auto& other : stage->levels) {
+            if (other.get() != &chosen) other->isSelected = false;
+        }
+        if (stage->_currentLevel.get() != &chosen) stage->_currentLevel = nullptr;
     }
 }
 

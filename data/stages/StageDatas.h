@@ -126,6 +126,7 @@ public:
 
 private:
     std::shared_ptr<StageLevel> FirstLevel() const;
+    void UnmarkLevelsOtherThan(const StageLevel& chosen);
 };
 
 class AchievementData {

@@ -4,6 +4,10 @@
 
 #include "data/vehicles/CarStatsData.h"
 #include "engine/base/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/widgets/Graphic.h"
+#include "framework/particles/ParticleLockAt.h"
 #include "engine/io/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +335,51 @@ TEST_F(CurrencyTest, ManagerClearsRaceEarningsAndUnsubscribesWhenDestroyed) {
     engine::DestroyImmediate(object);
     EXPECT_EQ(Base::GameStateManager::OnGameStateChanged.count(), before - 1);
     EXPECT_FALSE(game::CurrencyManager::instance);
+}
+
+} // namespace
+
+namespace {
+
+class CurrencyViewTest : public data_tests::DataTest {
+protected:
+    /// A manager with a soft label and a coin effect flying to `softFXPos`.
+    game::CurrencyManager* Manager() {
+        engine::ActivationScope scope;
+        auto* object = engine::GameObject::Create("CurrencyManager");
+        auto* manager = object->AddComponent<game::CurrencyManager>();
+        manager->softLabel = engine::GameObject::Create("softLabel", object->transform())->AddComponent<engine::Text>();
+        auto* fx = engine::GameObject::Create("softParticle", object->transform());
+        auto* effect = fx->AddComponent<engine::ParticleSystem>();
+        effect->maxParticles = 10;
+        effect->bursts = {{0.0f, 1}};
+        manager->softParticle = fx->AddComponent<Base::ParticleLockAt>();
+        effect->startLifetime = 2.0f;
+        manager->softFXPos = engine::GameObject::Create("softFXPos", object->transform())->transform();
+        manager->softFXPos->SetPosition({3, 4, 0});
+        return manager;
+    }
+    std::string soft() const { return game::CurrencyManager::instance->softLabel->text(); }
+};
+
+TEST_F(CurrencyViewTest, LabelsCountUpOnLoadDownOnSpendAndUpWhenTheCoinsArrive) {
+    Manager();
+    StartManager(1);  // the profile starts with 500
+    engine->RunSeconds(1.0f);
+    EXPECT_EQ(soft(), "500");
+
+    game::CurrencyManager::AddSoft(-300);
+    engine->RunSeconds(1.0f);
+    EXPECT_EQ(soft(), "200") << "a spend counts down without coins";
+
+    game::CurrencyManager::AddSoft(250);
+    EXPECT_EQ(game::CurrencyManager::TotalSoft(), 450) << "the balance changes at once";
+    EXPECT_EQ(game::CurrencyManager::SoftChanged, 250);
+    engine->RunSeconds(0.5f);
+    EXPECT_EQ(soft(), "200") << "the label waits for the coins";
+    engine->RunSeconds(3.0f);
+    EXPECT_EQ(soft(), "450");
+    EXPECT_EQ(game::CurrencyManager::SoftChanged, 0);
 }
 
 } // namespace

@@ -249,3 +249,24 @@ TEST_F(DataManagerTest, WrongTypedFieldsOfTheCarAndMapListsAreLoggedAndSkipped) 
 }
 
 } // namespace
+
+TEST_F(DataManagerTest, TheChosenLevelIsTheOnlySelectedOneAcrossRestartsAndStages) {
+    // Choose, save, start again on the same folder: the level chosen last is
+    // the current one, whichever stages the player moved between.
+    const std::vector<std::pair<int, int>> choices = {{0, 1}, {1, 0}, {0, 2}, {2, 3}, {0, 2}};
+    StartManager(1);
+    for (const auto& [stageIndex, levelIndex] : choices) {
+        auto stages = DataManager::StageDatas;
+        stages->SetCurrentLevel(stages->list[static_cast<std::size_t>(stageIndex)]->levels[static_cast<std::size_t>(levelIndex)]);
+        DataManager::Save();
+        Restart(1);
+        auto reloaded = DataManager::StageDatas;
+        const auto& expected = reloaded->list[static_cast<std::size_t>(stageIndex)]->levels[static_cast<std::size_t>(levelIndex)];
+        EXPECT_EQ(reloaded->currentLevel(), expected) << "after choosing " << expected->id;
+        int selected = 0;
+        for (const auto& stage : reloaded->list) {
+            for (const auto& level : stage->levels) selected += level->isSelected ? 1 : 0;
+        }
+        EXPECT_EQ(selected, 1) << "after choosing " << expected->id;
+    }
+}
