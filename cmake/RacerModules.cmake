@@ -1,0 +1,59 @@
+# The project's libraries: one static library per engine module and per game
+# folder, each linking only what its includes reach, so that an include against
+# the layers also fails to link (tools/check_includes.py names it first).
+#
+# Adding a folder is one line in the CMakeLists.txt of its layer (engine/,
+# framework/, data/, services/, gameplay/, ui/, scenes/):
+#
+#     racer_add_module(<layer>_<folder> <layer>/<folder> DEPENDS <libraries>)
+#
+# - Its sources are every .cpp below the folder, sub-folders included
+#   (services/ads/networks goes with services_ads), found again at each build:
+#   new files in a known folder need no edit. FLAT takes only the folder's own
+#   files (for a layer's loose files beside its sub-folders).
+# - DEPENDS names what its includes reach: for an engine module the engine
+#   modules it uses (the table in engine/CMakeLists.txt); for a game folder the
+#   layer below as a whole (`engine`, `framework`, `data`) and the folders of
+#   its own layer it uses (`data_managers`, `services_analytics`, ...).
+# - LIBS names outside libraries (Bullet, libcurl ...) it uses.
+# - TESTING keeps the library out of its layer's aggregate (engine_testing:
+#   linked by tests and benchmarks only).
+# - A folder with no .cpp yet gives an INTERFACE library, so that others can
+#   name it already; its first .cpp makes it a static library.
+#
+# Each layer ends with racer_add_layer(<layer>): an INTERFACE library of that
+# name linking every library of the layer. `game` links every game layer; app/,
+# tools/ and bench/ link `game`; the tests of a layer link that layer's
+# aggregate (tests/CMakeLists.txt).
+
+# Include paths and the libraries every module may use.
+add_library(racer_common INTERFACE)
+target_include_directories(racer_common INTERFACE ${CMAKE_SOURCE_DIR})
+target_link_libraries(racer_common INTERFACE nlohmann_json::nlohmann_json fmt::fmt Threads::Threads)
+
+function(racer_add_module name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "FLAT;TESTING" "" "DEPENDS;LIBS")
+  if(arg_FLAT)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  endif()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_link_libraries(${name} ${scope} racer_common ${arg_DEPENDS} ${arg_LIBS})
+  if(NOT arg_TESTING)
+    string(REGEX REPLACE "/.*" "" layer ${dir})
+    set_property(GLOBAL APPEND PROPERTY RACER_LAYER_${layer} ${name})
+  endif()
+endfunction()
+
+function(racer_add_layer layer)
+  get_property(modules GLOBAL PROPERTY RACER_LAYER_${layer})
+  add_library(${layer} INTERFACE)
+  target_link_libraries(${layer} INTERFACE ${modules})
+endfunction()
