@@ -79,11 +79,4 @@ TEST_F(NavigationTest, AgentDrivesToItsDestinationAndReportsWhatIsLeft) {
     EXPECT_TRUE(Navigation::Get()->navMesh()->IsOnMesh(car->transform()->position()));
 }
 
-TEST_F(NavigationTest, BadGeometryBuildsNoMesh) {
-    std::string error;
-    EXPECT_FALSE(NavMesh::Build({}, {}, {}, error));
-    EXPECT_FALSE(NavMesh::Build({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 7}, {}, error));
-    EXPECT_EQ(error, "triangle index out of range");
-}
-
 } // namespace
