@@ -1,7 +1,7 @@
 // The save file against the reference serializer: mono's BinaryFormatter
 // writes a played save with the game's classes, the data manager loads it,
 // plays on, saves, and the reference program reads our file back.
-#include "DataFixture.h"
+#include "../DataFixture.h"
 
 #include "engine/io/Application.h"
 #include "framework/save/FileData.h"

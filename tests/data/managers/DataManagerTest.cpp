@@ -1,5 +1,5 @@
 // Loading, saving and the install check over two runs in one data folder.
-#include "DataFixture.h"
+#include "../DataFixture.h"
 
 #include "data/vehicles/CarDatas.h"
 #include "data/stages/MapDatas.h"
