@@ -1,0 +1,66 @@
+#include "engine/events/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+TEST(Events, HandlersMayUnsubscribeThemselvesAndOthersDuringNotification) {
+    Event<int> e;
+    std::vector<std::string> calls;
+    EventToken second;
+    EventToken first = e.Subscribe([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        e.Unsubscribe(first);
+        e.Unsubscribe(second);
+    });
+    second = e.Subscribe([&](int) { calls.push_back("second"); });
+    e.Subscribe([&](int) { calls.push_back("third"); });
+    e.Invoke(1);
+    e.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "third", "third"}));
+}
+
+TEST(Events, CopiesHoldTheirOwnHandlers) {
+    // Removing a handler from a copy (or clearing it) must not silence the original.
+    for (bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "Clear" : "Unsubscribe");
+        Event<> original;
+        int hits = 0;
+        EventToken token = original.Subscribe([&] { ++hits; });
+        Event<> copy = original;
+        if (clear) {
+            copy.Clear();
+        } else {
+            EXPECT_TRUE(copy.Unsubscribe(token));
+        }
+        copy.Invoke();
+        original.Invoke();
+        EXPECT_EQ(hits, 1);
+    }
+}
+
+namespace {
+struct Listener {
+    int hits = 0;
+    void OnValue(int v) { hits += v; }
+    void Other(int) { hits += 100; }
+};
+} // namespace
+
+TEST(Events, RemoveByTargetAndMethod) {
+    Event<int> e;
+    Listener a, b;
+    e.Subscribe(&a, &Listener::OnValue);
+    e.Subscribe(&a, &Listener::Other);
+    e.Subscribe(&b, &Listener::OnValue);
+    EXPECT_TRUE(e.Unsubscribe(&a, &Listener::Other));
+    e.Invoke(1);
+    EXPECT_EQ(a.hits, 1);
+    EXPECT_EQ(e.UnsubscribeTarget(&b), 1);
+    e.Invoke(1);
+    EXPECT_EQ(a.hits, 2);
+    EXPECT_EQ(b.hits, 1);
+}
