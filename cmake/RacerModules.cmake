@@ -21,6 +21,12 @@
 # - A folder with no .cpp yet gives an INTERFACE library, so that others can
 #   name it already; its first .cpp makes it a static library.
 #
+# With RACER_LINK_CHECK (on by default) each static library also gets a small
+# program, <name>_links, that links every object of the library with only what
+# it names: a use of anything else fails the build there (an undefined
+# reference in <name>_links: add the library that defines it to DEPENDS, if
+# the layers allow it).
+#
 # Each layer ends with racer_add_layer(<layer>): an INTERFACE library of that
 # name linking every library of the layer. `game` links every game layer; app/,
 # tools/ and bench/ link `game`; the tests of a layer link that layer's
@@ -41,6 +47,13 @@ function(racer_add_module name dir)
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
+    if(RACER_LINK_CHECK)
+      add_executable(${name}_links ${CMAKE_SOURCE_DIR}/cmake/LinkCheck.cpp)
+      # Every object of the library first (the library itself may come again
+      # through a cycle of its layer, which $<LINK_LIBRARY:WHOLE_ARCHIVE> refuses).
+      target_link_libraries(${name}_links PRIVATE
+        -Wl,--whole-archive $<TARGET_FILE:${name}> -Wl,--no-whole-archive ${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     set(scope INTERFACE)
