@@ -15,6 +15,7 @@
 #   modules it uses (the table in engine/CMakeLists.txt); for a game folder the
 #   layer below as a whole (`engine`, `framework`, `data`) and the folders of
 #   its own layer it uses (`data_managers`, `services_analytics`, ...).
+#   Configuring fails when DEPENDS names a library above the module's own.
 # - LIBS names outside libraries (Bullet, libcurl ...) it uses.
 # - TESTING keeps the library out of its layer's aggregate (engine_testing:
 #   linked by tests and benchmarks only).
@@ -37,8 +38,46 @@ add_library(racer_common INTERFACE)
 target_include_directories(racer_common INTERFACE ${CMAKE_SOURCE_DIR})
 target_link_libraries(racer_common INTERFACE nlohmann_json::nlohmann_json fmt::fmt Threads::Threads)
 
+# The height of a project library by its name, for the check that DEPENDS
+# runs downwards: engine base, core, modules, runtime, then the game layers;
+# libraries of one engine module level or of one game layer group may use one
+# another. Not a project library: -1.
+function(racer_rank name out)
+  if(name MATCHES "^engine_base$")
+    set(rank 0)
+  elseif(name MATCHES "^engine_core$")
+    set(rank 1)
+  elseif(name MATCHES "^engine_(runtime)?$|^engine$")
+    set(rank 3)
+  elseif(name MATCHES "^engine_testing$")
+    set(rank 9)
+  elseif(name MATCHES "^engine_")
+    set(rank 2)
+  elseif(name MATCHES "^framework(_|$)")
+    set(rank 10)
+  elseif(name MATCHES "^data(_|$)")
+    set(rank 20)
+  elseif(name MATCHES "^(services|gameplay|ui)(_|$)")
+    set(rank 30)
+  elseif(name MATCHES "^scenes$")
+    set(rank 40)
+  elseif(name MATCHES "^game$")
+    set(rank 50)
+  else()
+    set(rank -1)
+  endif()
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
 function(racer_add_module name dir)
   cmake_parse_arguments(PARSE_ARGV 2 arg "FLAT;TESTING" "" "DEPENDS;LIBS")
+  racer_rank(${name} own)
+  foreach(dep ${arg_DEPENDS})
+    racer_rank(${dep} rank)
+    if(rank GREATER own OR (rank EQUAL own AND own LESS 2) OR (rank EQUAL 9 AND NOT arg_TESTING))
+      message(FATAL_ERROR "${name} may not use ${dep}: DEPENDS runs downwards only (cmake/RacerModules.cmake)")
+    endif()
+  endforeach()
   if(arg_FLAT)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   else()
