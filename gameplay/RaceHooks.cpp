@@ -1,5 +1,6 @@
 #include "gameplay/RaceHooks.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -12,6 +13,11 @@ struct Registration {
 
 Registration& Registered() {
     static Registration registration;
+    static const bool registered = [] {
+        engine::ProcessState::Register("game::RaceHooks", [] { registration = {}; });
+        return true;
+    }();
+    (void)registered;
     return registration;
 }
 

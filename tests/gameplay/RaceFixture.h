@@ -10,6 +10,7 @@
 #include "framework/core/GameStateManager.h"
 #include "gameplay/RaceHooks.h"
 #include "gameplay/ai/AIPointController.h"
+#include "gameplay/ai/AutoPilot.h"
 #include "gameplay/ai/WayPointContainer.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/track/LevelMap.h"
@@ -110,7 +111,8 @@ protected:
         }
         return line;
     }
-    TestCar MakeCar(const std::string& name, bool bot, engine::Vector3 position = {}, float yaw = 0) {
+    /// A car with the controller base, or with the AI driver when `driver`.
+    TestCar MakeCar(const std::string& name, bool bot, engine::Vector3 position = {}, float yaw = 0, bool driver = false) {
         TestCar car;
         engine::ActivationScope scope;
         car.object = engine::GameObject::Create(name);
@@ -121,7 +123,10 @@ protected:
         car.contact = engine::GameObject::Create("Body", car.object->transform());
         car.vehicle = car.object->AddComponent<engine::FakeVehicleController>();
         car.points = car.object->AddComponent<game::AIPointController>();
-        car.controller = car.object->AddComponent<game::PlayerControllerBase>();
+        if (driver)
+            car.controller = car.object->AddComponent<game::AutoPilot>();
+        else
+            car.controller = car.object->AddComponent<game::PlayerControllerBase>();
         car.controller->statistics->id = bot ? 0 : 1;
         car.controller->statistics->name = name;
         car.controller->SetIsBot(bot);
