@@ -97,6 +97,13 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
+    const Quaternion q = Normalize(*this);
+    const float s = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+    degrees = 2.0f * std::atan2(s, q.w) * Mathf::Rad2Deg;
+    axis = s < 1e-6f ? Vector3::right() : Vector3{q.x / s, q.y / s, q.z / s};
+}
+
 Quaternion Quaternion::Euler(float x, float y, float z) {
     return AngleAxis(y, Vector3::up()) * AngleAxis(x, Vector3::right()) * AngleAxis(z, Vector3::forward());
 }

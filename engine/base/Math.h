@@ -171,6 +171,9 @@ struct Quaternion {
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
+    /// The rotation as an angle (degrees, 0..360) about a unit axis; the
+    /// identity gives 0 about the x axis.
+    void ToAngleAxis(float& degrees, Vector3& axis) const;
     /// Rotation whose forward is `forward` and whose up is as close to `up` as
     /// possible; identity for a zero forward.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());

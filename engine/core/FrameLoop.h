@@ -25,6 +25,9 @@ public:
     virtual ~EngineSystem() = default;
     /// After FixedUpdate of every component, once per fixed step (seconds).
     virtual void OnFixedStep(float /*dt*/) {}
+    /// After the fixed steps and the starts, before Update of every component
+    /// (input that the frame's Update reads).
+    virtual void OnBeforeUpdate() {}
     /// After Update of every component, before routines resume (tweens).
     virtual void OnUpdate() {}
     /// After LateUpdate of every component.

@@ -31,8 +31,8 @@ struct InputState {
     Event<MobileController> changed;
     MobileInput::Buttons buttons;
     LayoutSlot layouts[3];
-    std::function<void(VehicleInput&)> script;
-    VehicleInput record;
+    std::function<void(VehicleInputs&)> script;
+    VehicleInputsRef record = NewVehicleInputs();
 };
 
 InputState& State() {
@@ -93,9 +93,9 @@ void MobileInput::SetController(MobileController type) {
     s.changed.Invoke(type);
 }
 
-const VehicleInput& MobileInput::current() { return State().record; }
+const VehicleInputsRef& MobileInput::current() { return State().record; }
 
-void MobileInput::SetScriptedSource(std::function<void(VehicleInput&)> source) {
+void MobileInput::SetScriptedSource(std::function<void(VehicleInputs&)> source) {
     MobileInputSystem::EnsureRunning();
     State().script = std::move(source);
 }
@@ -104,8 +104,9 @@ bool MobileInput::scripted() { return static_cast<bool>(State().script); }
 
 void MobileInput::Update(float dt) {
     auto& s = State();
-    VehicleInput& r = s.record;
+    VehicleInputs& r = *s.record;
     if (s.script) {
+        r = VehicleInputs{};
         s.script(r);
         return;
     }
@@ -114,27 +115,31 @@ void MobileInput::Update(float dt) {
                          &b.rightNitro, &b.leftShield, &b.rightShield}) {
         if (OnScreenButton* live = button->get()) live->Advance(dt, buttonSensitivity, buttonGravity);
     }
-    r.throttle = Value(b.gas);
-    r.brake = std::max(Value(b.leftBrake), Value(b.rightBrake));
-    r.handbrake = Value(b.handbrake);
-    r.boost = std::max(Value(b.leftNitro), Value(b.rightNitro));
-    r.shield = std::max(Value(b.leftShield), Value(b.rightShield));
+    r.throttleInput = Value(b.gas);
+    r.brakeInput = std::max(Value(b.leftBrake), Value(b.rightBrake));
+    r.handbrakeInput = Value(b.handbrake);
+    r.boostInput = std::max(Value(b.leftNitro), Value(b.rightNitro));
+    r.shieldInput = std::max(Value(b.leftShield), Value(b.rightShield));
     switch (s.controller) {
     case MobileController::SteeringWheel:
         if (SteeringWheelControl* wheel = b.steeringWheel.get()) {
             wheel->Advance(dt);
-            r.steer = wheel->input();
+            r.steerInput = wheel->input();
         } else {
-            r.steer = 0.0f;
+            r.steerInput = 0.0f;
         }
         break;
-    case MobileController::Gyro: r.steer = Mathf::Clamp(tilt * gyroSensitivity, -1.0f, 1.0f); break;
-    default: r.steer = Mathf::Clamp(Value(b.right) - Value(b.left), -1.0f, 1.0f); break;
+    case MobileController::Gyro: r.steerInput = Mathf::Clamp(tilt * gyroSensitivity, -1.0f, 1.0f); break;
+    default: r.steerInput = Mathf::Clamp(Value(b.right) - Value(b.left), -1.0f, 1.0f); break;
     }
 }
 
 void MobileInput::Reset() {
+    // The record stays the same one, cleared: cars may hold it.
+    const VehicleInputsRef record = State().record;
     State() = InputState{};
+    *record = VehicleInputs{};
+    State().record = record;
     buttonSensitivity = 5.0f;
     buttonGravity = 5.0f;
     gyroSensitivity = 1.0f;
@@ -147,6 +152,6 @@ void MobileInputSystem::EnsureRunning() {
     }
 }
 
-void MobileInputSystem::OnUpdate() { MobileInput::Update(Time::deltaTime()); }
+void MobileInputSystem::OnBeforeUpdate() { MobileInput::Update(Time::deltaTime()); }
 
 } // namespace engine

@@ -4,29 +4,22 @@
 // falls when released (gravity, per second); a steering wheel turned by drag
 // up to its maximum angle; tilt; the controller type with its changed
 // notification and the three control layouts it switches between; and the
-// one input record, rewritten in place every frame. A scripted source (tests,
-// the headless runner) writes the same record instead.
+// one input record, handed out once and rewritten in place every frame with
+// all six fields, before the components' Update (so a filter applied there
+// holds until the next frame). A scripted source (tests, the headless runner)
+// writes the same record instead, after it was cleared.
 #include "engine/core/Component.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/events/Event.h"
+#include "engine/vehicle/VehicleInputs.h"
 #include "engine/widgets/Pointer.h"
 
 #include <functional>
 
 namespace engine {
 
+/// How the on-screen controls drive the player's car.
 enum class MobileController { TouchScreen = 0, Gyro = 1, SteeringWheel = 2, Joystick = 3 };
-
-/// What the driver asks of the car this frame: throttle, brake and boosts
-/// 0..1, steer -1 (left) .. 1 (right).
-struct VehicleInput {
-    float throttle = 0.0f;
-    float brake = 0.0f;
-    float steer = 0.0f;
-    float handbrake = 0.0f;
-    float boost = 0.0f;
-    float shield = 0.0f;
-};
 
 class OnScreenButton final : public Component, public IPointerDownHandler, public IPointerUpHandler {
     ENGINE_COMPONENT(OnScreenButton)
@@ -110,11 +103,14 @@ public:
     /// Sideways tilt of the device, -1..1 (headless: set by tests).
     static float tilt;
 
-    static const VehicleInput& current();
-    /// A function that writes the record every frame instead of the controls.
-    static void SetScriptedSource(std::function<void(VehicleInput&)> source);
+    /// The one record of what the driver asks this frame (never null, the
+    /// same record for the whole run), for a car to read by reference.
+    static const VehicleInputsRef& current();
+    /// A function that writes the record every frame instead of the controls;
+    /// it gets the record cleared.
+    static void SetScriptedSource(std::function<void(VehicleInputs&)> source);
     static bool scripted();
-    /// Rewrites the record for `dt` seconds (the frame does it after Update).
+    /// Rewrites the record for `dt` seconds (the frame does it before Update).
     static void Update(float dt);
     /// Clears every setting and the record (tests, new engines).
     static void Reset();
@@ -124,7 +120,7 @@ public:
 class MobileInputSystem final : public EngineSystem {
 public:
     static void EnsureRunning();
-    void OnUpdate() override;
+    void OnBeforeUpdate() override;
 };
 
 } // namespace engine

@@ -68,6 +68,7 @@ void Engine::Step(float unscaledDelta) {
         TimeDriver::EndFixedStep();
     }
     RunStarts();
+    ForEachSystem([](EngineSystem& s) { s.OnBeforeUpdate(); });
     ForEachLive([](Component& c) { c.Update(); });
     ForEachSystem([](EngineSystem& s) { s.OnUpdate(); });
     routines_.ResumeFrame();

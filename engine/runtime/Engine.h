@@ -3,8 +3,8 @@
 // owns the loaded scenes, the live components and the routines, and drives the
 // simulated clock. A frame: drain the main-thread queue, advance the clock,
 // asynchronous scene work, pending starts, fixed steps (FixedUpdate, systems,
-// fixed-step routines), pending starts, Update, systems' update, routines, LateUpdate, systems'
-// late step, end-of-frame routines, destruction, pending scene loads.
+// fixed-step routines), pending starts, systems' before-update, Update, systems' update,
+// routines, LateUpdate, systems' late step, end-of-frame routines, destruction, pending scene loads.
 #include "engine/core/FrameLoop.h"
 #include "engine/events/Event.h"
 #include "engine/routine/Routine.h"

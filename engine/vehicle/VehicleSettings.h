@@ -1,15 +1,12 @@
 #pragma once
-// Settings shared by every car and the on-screen controls: the mobile
-// controller type, the on-screen button feel and the speed unit.
+// Settings shared by every car and the on-screen controls: whether mobile
+// controls are on, the on-screen button feel and the speed unit. The mobile
+// controller type is the input layer's (MobileInput::controller()).
 namespace engine {
-
-/// How the on-screen controls drive the player's car.
-enum class MobileController { TouchScreen = 0, Gyro = 1, SteeringWheel = 2, Joystick = 3 };
 
 struct VehicleSettings {
     /// Mobile controls on (phones) or keyboard-style input only.
     bool mobileControllerEnabled = false;
-    MobileController mobileController = MobileController::TouchScreen;
     /// How fast released on-screen pedal and steering inputs fall back (1/s).
     float uiButtonGravity = 5.0f;
     /// Multiplier of on-screen button input speed (0..1).

@@ -146,14 +146,8 @@ void AutoPilot::Update() {
 }
 
 void AutoPilot::ReadPlayerInput() {
-    const engine::VehicleInput& source = engine::MobileInput::current();
     auto& record = *carController->inputs();
-    record.throttleInput = source.throttle;
-    record.brakeInput = source.brake;
-    record.steerInput = source.steer;
-    record.handbrakeInput = source.handbrake;
-    record.boostInput = source.boost;
-    record.shieldInput = source.shield;
+    record = *engine::MobileInput::current();
     const float pressed = record.shieldInput > 0 ? 1.0f : 0.0f;
     if (pressed == shield) return;
     shield = pressed;

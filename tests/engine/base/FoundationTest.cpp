@@ -29,6 +29,30 @@ TEST(Math, EulerRoundTripAppliesZThenXThenY) {
     EXPECT_NEAR(look.eulerAngles().y, 45.0f, 1e-3f);
 }
 
+TEST(Math, ToAngleAxisGivesBackTheAngleAndAxisOfARotation) {
+    struct Case {
+        float degrees;
+        Vector3 axis;
+    };
+    const Case cases[] = {{30, Vector3::up()}, {90, {1, 1, 0}}, {180, Vector3::forward()}, {270, {0.2f, -1, 0.5f}},
+                          {359, Vector3::right()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        float degrees = 0;
+        Vector3 axis;
+        Quaternion::AngleAxis(c.degrees, c.axis).ToAngleAxis(degrees, axis);
+        EXPECT_NEAR(degrees, c.degrees, 1e-2f);
+        EXPECT_LT(Vector3::Distance(axis, c.axis.normalized()), 1e-3f);
+    }
+    float degrees = -1;
+    Vector3 axis;
+    Quaternion::identity().ToAngleAxis(degrees, axis);
+    EXPECT_EQ(degrees, 0.0f);
+    EXPECT_EQ(axis, Vector3::right()) << "a unit axis, never NaN";
+    Quaternion{0, 0, 0, 2}.ToAngleAxis(degrees, axis);   // not normalised
+    EXPECT_EQ(degrees, 0.0f);
+}
+
 TEST(Math, SaturatingToIntAndRounding) {
     EXPECT_EQ(Mathf::SaturatingToInt(std::nan("")), 0);
     EXPECT_EQ(Mathf::SaturatingToInt(1e20), std::numeric_limits<int>::max());

@@ -188,3 +188,32 @@ TEST_F(CoreTest, ActionListCallsOperationsAndSkipsTargetsThatAreGone) {
     rename.Invoke();
     EXPECT_EQ(rec->id, "renamed");
 }
+
+namespace {
+
+// Notes each hook of a system in the journal.
+class JournalSystem final : public EngineSystem {
+public:
+    explicit JournalSystem(Journal& journal) : journal_(journal) {}
+    void OnFixedStep(float) override { journal_.push_back("system:OnFixedStep"); }
+    void OnBeforeUpdate() override { journal_.push_back("system:OnBeforeUpdate"); }
+    void OnUpdate() override { journal_.push_back("system:OnUpdate"); }
+    void OnLateFrame() override { journal_.push_back("system:OnLateFrame"); }
+
+private:
+    Journal& journal_;
+};
+
+} // namespace
+
+TEST_F(CoreTest, SystemsStepAroundTheComponentsOfAFrame) {
+    Journal j;
+    engine->AddSystem(std::make_unique<JournalSystem>(j));
+    auto* recorder = GameObject::Create("a")->AddComponent<Recorder>();
+    recorder->journal = &j;
+    engine->Step(0.02f);
+    EXPECT_EQ(j, (Journal{"r:Start", "r:FixedUpdate", "system:OnFixedStep", "system:OnBeforeUpdate", "r:Update",
+                          "system:OnUpdate", "r:LateUpdate", "system:OnLateFrame"}));
+    recorder->journal = nullptr;
+    engine.reset();   // before the journal the system writes to
+}

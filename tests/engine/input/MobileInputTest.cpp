@@ -39,17 +39,17 @@ TEST_F(MobileInputTest, PedalsRiseWithSensitivityAndFallWithGravity) {
     finger.Down(*gas->gameObject(), {});
     left->SetPressed(true);
     engine->Step(0.25f);
-    EXPECT_FLOAT_EQ(MobileInput::current().throttle, 0.5f);
-    EXPECT_FLOAT_EQ(MobileInput::current().steer, -0.5f);
+    EXPECT_FLOAT_EQ(MobileInput::current()->throttleInput, 0.5f);
+    EXPECT_FLOAT_EQ(MobileInput::current()->steerInput, -0.5f);
     engine->Step(0.25f);
     engine->Step(0.25f);
-    EXPECT_FLOAT_EQ(MobileInput::current().throttle, 1.0f);
+    EXPECT_FLOAT_EQ(MobileInput::current()->throttleInput, 1.0f);
     finger.Up({});
     engine->Step(0.125f);
-    EXPECT_FLOAT_EQ(MobileInput::current().throttle, 0.5f);
+    EXPECT_FLOAT_EQ(MobileInput::current()->throttleInput, 0.5f);
     left->Release();
     engine->Step(0.01f);
-    EXPECT_FLOAT_EQ(MobileInput::current().steer, 0.0f);
+    EXPECT_FLOAT_EQ(MobileInput::current()->steerInput, 0.0f);
 }
 
 class LayoutComponent final : public Component, public MobileLayout {
@@ -94,33 +94,95 @@ TEST_F(MobileInputTest, ControllerTypeSwitchesLayoutsAndNotifies) {
     finger.Down(*control->gameObject(), {0, 0});
     finger.Drag({10, 0});
     Step();
-    EXPECT_FLOAT_EQ(MobileInput::current().steer, 0.5f);
+    EXPECT_FLOAT_EQ(MobileInput::current()->steerInput, 0.5f);
     finger.Drag({100, 0});
     Step();
-    EXPECT_FLOAT_EQ(MobileInput::current().steer, 1.0f);  // held at the maximum
+    EXPECT_FLOAT_EQ(MobileInput::current()->steerInput, 1.0f);  // held at the maximum
 
     MobileInput::SetController(MobileController::Gyro);
     MobileInput::gyroSensitivity = 2.0f;
     MobileInput::tilt = 0.3f;
     Step();
-    EXPECT_FLOAT_EQ(MobileInput::current().steer, 0.6f);
+    EXPECT_FLOAT_EQ(MobileInput::current()->steerInput, 0.6f);
 }
 
-TEST_F(MobileInputTest, ScriptedSourceWritesTheSameRecord) {
+TEST_F(MobileInputTest, ScriptedSourceWritesTheSameRecordAfterClearingIt) {
     auto* gas = Button("gas");
     MobileInput::buttons().gas = gas;
     gas->SetPressed(true);
-    MobileInput::SetScriptedSource([](VehicleInput& in) {
-        in.throttle = 0.8f;
-        in.steer = -0.25f;
-        in.boost = 1.0f;
+    int frame = 0;
+    MobileInput::SetScriptedSource([&frame](VehicleInputs& in) {
+        EXPECT_EQ(in.throttleInput + in.steerInput + in.boostInput + in.handbrakeInput, 0.0f) << "a cleared record";
+        if (++frame > 1) return;
+        in.throttleInput = 0.8f;
+        in.steerInput = -0.25f;
+        in.boostInput = 1.0f;
+        in.handbrakeInput = 1.0f;
     });
-    const VehicleInput* record = &MobileInput::current();
+    const VehicleInputsRef record = MobileInput::current();
     Step();
-    EXPECT_EQ(&MobileInput::current(), record);  // updated in place
-    EXPECT_FLOAT_EQ(record->throttle, 0.8f);
-    EXPECT_FLOAT_EQ(record->steer, -0.25f);
-    EXPECT_FLOAT_EQ(record->boost, 1.0f);
+    EXPECT_EQ(MobileInput::current(), record) << "updated in place";
+    EXPECT_FLOAT_EQ(record->throttleInput, 0.8f);
+    EXPECT_FLOAT_EQ(record->steerInput, -0.25f);
+    EXPECT_FLOAT_EQ(record->boostInput, 1.0f);
+    Step();
+    EXPECT_EQ(record->throttleInput + record->steerInput + record->boostInput + record->handbrakeInput, 0.0f)
+        << "what the source leaves alone reads 0";
+    MobileInput::Reset();
+    EXPECT_EQ(MobileInput::current(), record) << "a reset clears the same record";
+}
+
+// Writes what the driver asked into the shared record during Update, as a
+// driving aid filtering the player's input does.
+class ThrottleFilter final : public Component {
+    ENGINE_COMPONENT(ThrottleFilter)
+
+public:
+    float seenInUpdate = -1;
+    float seenInFixedUpdate = -1;
+    void FixedUpdate() override { seenInFixedUpdate = MobileInput::current()->throttleInput; }
+    void Update() override {
+        seenInUpdate = MobileInput::current()->throttleInput;
+        MobileInput::current()->throttleInput = 0;
+    }
+};
+
+TEST_F(MobileInputTest, EveryFieldIsRewrittenBeforeUpdateSoAFilterThereHoldsForTheCar) {
+    struct Case {
+        const char* button;
+        float VehicleInputs::*field;
+    };
+    const Case cases[] = {
+        {"gas", &VehicleInputs::throttleInput},       {"leftBrake", &VehicleInputs::brakeInput},
+        {"right", &VehicleInputs::steerInput},        {"handbrake", &VehicleInputs::handbrakeInput},
+        {"rightNitro", &VehicleInputs::boostInput},   {"leftShield", &VehicleInputs::shieldInput},
+    };
+    auto& b = MobileInput::buttons();
+    OnScreenButton* all[] = {Button("gas"), Button("leftBrake"), Button("right"),
+                             Button("handbrake"), Button("rightNitro"), Button("leftShield")};
+    b.gas = all[0];
+    b.leftBrake = all[1];
+    b.right = all[2];
+    b.handbrake = all[3];
+    b.rightNitro = all[4];
+    b.leftShield = all[5];
+    MobileInput::buttonSensitivity = 100.0f;
+    MobileInput::buttonGravity = 100.0f;
+    const VehicleInputsRef record = MobileInput::current();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].button);
+        for (OnScreenButton* button : all) button->SetPressed(button == all[i]);
+        *record = VehicleInputs{};
+        Step();
+        for (const Case& c : cases) EXPECT_FLOAT_EQ((*record).*c.field, &c == &cases[i] ? 1.0f : 0.0f) << c.button;
+    }
+
+    for (OnScreenButton* button : all) button->SetPressed(button == all[0]);
+    auto* filter = GameObject::Create("filter")->AddComponent<ThrottleFilter>();
+    engine->Step(0.02f);
+    engine->Step(0.02f);
+    EXPECT_FLOAT_EQ(filter->seenInUpdate, 1.0f) << "the frame's input, before Update";
+    EXPECT_FLOAT_EQ(filter->seenInFixedUpdate, 0.0f) << "the filter held until the next fixed step";
 }
 
 } // namespace
