@@ -14,7 +14,7 @@ GameObject* CreateCar(const std::string& name, Vector3 position, Quaternion rota
     car->transform()->SetPositionAndRotation(position, rotation);
     auto* body = car->AddComponent<Rigidbody>();
     body->SetMass(massKg);
-    body->SetCenterOfMass({0, -0.1f, 0});
+    body->SetCenterOfMass({0, 0.2f, 0});
     body->SetAngularDrag(0.5f);
     auto* chassis = GameObject::Create("Body", car->transform());
     chassis->SetLayer(PhysicsLayers::Player);

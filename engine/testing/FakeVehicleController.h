@@ -21,7 +21,7 @@ public:
     std::vector<std::string> calls;
 
     // What the physics would report.
-    void SetFakeSpeed(float kmh) { speed_ = kmh < 0 ? -kmh : kmh; }
+    void SetFakeSpeed(float kmh) { speed_ = kmh; }
     void SetFakeGrounded(bool all, bool any) {
         grounded_ = all;
         anyGrounded_ = any || all;

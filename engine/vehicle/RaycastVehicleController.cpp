@@ -4,6 +4,7 @@
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,9 +21,19 @@ constexpr float kKmh = 3.6f;
 constexpr float kRad = 3.14159265f / 180.0f;
 constexpr float kReverseTopSpeed = 40;       // km/h
 constexpr float kRollingResistance = 0.015f; // share of the weight
+constexpr float kGravity = 9.81f;             // m/s²
+/// Grip of a locked, sliding wheel along its travel, as a share of the tyre grip.
+constexpr float kLockedWheelGrip = 0.8f;
 const char* const kWheelNames[] = {"FL", "FR", "RL", "RR"};
 
 bool IsRear(int wheel) { return wheel >= 2; }
+
+// Undoes the roll of the last step: a wheel the handbrake locks does not turn.
+// Bullet turns a wheel by the ground speed and keeps 99 % of the step's turn.
+void Lock(btWheelInfo& info) {
+    info.m_rotation -= info.m_deltaRotation / 0.99f;
+    info.m_deltaRotation = 0;
+}
 
 // Wheel rays against the car's world: nearest non-trigger hit on layers that
 // collide with the car's own layer, never the car itself.
@@ -54,7 +65,11 @@ std::vector<WheelSetup> DefaultSetup() {
 RaycastVehicleController::RaycastVehicleController() : setup_(DefaultSetup()) { SetWheelSetup(setup_); }
 
 RaycastVehicleController::RaycastVehicleController(const RaycastVehicleController& other)
-    : VehicleController(other), setup_(other.setup_), stiffness_(other.stiffness_), grip_(other.grip_) {
+    : VehicleController(other),
+      setup_(other.setup_),
+      stiffness_(other.stiffness_),
+      grip_(other.grip_),
+      rollInfluence_(other.rollInfluence_) {
     SetWheelSetup(setup_);
 }
 
@@ -109,7 +124,7 @@ bool RaycastVehicleController::EnsureVehicle() {
         info.m_wheelsDampingCompression = 0.3f * 2 * std::sqrt(stiffness_);
         info.m_wheelsDampingRelaxation = 0.5f * 2 * std::sqrt(stiffness_);
         info.m_frictionSlip = grip_;
-        info.m_rollInfluence = 0.05f;
+        info.m_rollInfluence = rollInfluence_;
         info.m_maxSuspensionForce = body->mass() * 40;
         info.m_maxSuspensionTravelCm = w.suspensionRestLength * 100;
     }
@@ -132,10 +147,7 @@ void RaycastVehicleController::ReleaseVehicle() {
     world_ = nullptr;
 }
 
-float RaycastVehicleController::speed() const {
-    const Rigidbody* body = rigidbody();
-    return body ? body->velocity().magnitude() * kKmh : 0;
-}
+float RaycastVehicleController::speed() const { return forwardSpeed(); }
 
 float RaycastVehicleController::forwardSpeed() const {
     const Rigidbody* body = rigidbody();
@@ -145,15 +157,15 @@ float RaycastVehicleController::forwardSpeed() const {
 void RaycastVehicleController::SetSpeed(float kmh) {
     Rigidbody* body = rigidbody();
     if (!body) return;
-    const float metres = std::max(0.0f, kmh) / kKmh;
-    if (metres == 0) {
+    hasLastVelocity_ = false;
+    if (kmh == 0) {
         body->SetVelocity(Vector3::zero());
         body->SetAngularVelocity(Vector3::zero());
         return;
     }
-    Vector3 along = body->velocity().normalized();
-    if (along.sqrMagnitude() == 0) along = transform()->forward();
-    body->SetVelocity(along * metres);
+    const Vector3 forward = transform()->forward();
+    const Vector3 v = body->velocity();
+    body->SetVelocity(v + forward * (kmh / kKmh - Vector3::Dot(v, forward)));
 }
 
 bool RaycastVehicleController::isGrounded() const {
@@ -179,6 +191,7 @@ void RaycastVehicleController::ReadWheels() {
         VehicleWheel& w = wheels_[static_cast<std::size_t>(i)];
         // Contact first: posing the wheel clears Bullet's contact flag.
         const btWheelInfo::RaycastInfo contact = vehicle_->getWheelInfo(i).m_raycastInfo;
+        if (lockedRear_ && IsRear(i)) Lock(vehicle_->getWheelInfo(i));
         vehicle_->updateWheelTransform(i, false);
         const btWheelInfo& info = vehicle_->getWheelInfo(i);
         const btTransform& pose = info.m_worldTransform;
@@ -207,13 +220,14 @@ void RaycastVehicleController::ReadWheels() {
             rearSliding = rearSliding && slipAngle > 12;
         }
     }
-    drifting_ = rearSliding && speed() > 20;
+    drifting_ = rearSliding && std::fabs(speed()) > 20;
 }
 
 void RaycastVehicleController::FixedUpdate() {
     if (!EnsureVehicle()) return;
     const float dt = Time::fixedDeltaTime();
     ReadWheels();
+    spareGrip_ = SpareGrip(dt);
     const VehicleInputs in = EffectiveInputs();
     UpdateNitro(dt);
     Drive(in, dt);
@@ -221,6 +235,29 @@ void RaycastVehicleController::FixedUpdate() {
     Assist(in, dt);
     LimitSpeed(dt);
     WatchForReset(in, dt);
+    lastVelocity_ = rigidbody()->velocity();
+    hasLastVelocity_ = true;
+}
+
+float RaycastVehicleController::GripAcceleration() const {
+    const auto grounded = std::count_if(wheels_.begin(), wheels_.end(), [](const VehicleWheel& w) { return w.isGrounded; });
+    return grip_ * kGravity * static_cast<float>(grounded) / 4;
+}
+
+float RaycastVehicleController::SpareGrip(float dt) const {
+    const Rigidbody* body = rigidbody();
+    if (!hasLastVelocity_ || dt <= 0) return 0;
+    // The sideways acceleration of the last step less gravity's share: what the
+    // tyres (and anything the car hit) did.
+    const Vector3 gravity = body->useGravity() ? Physics::gravity() : Vector3::zero();
+    const Vector3 change = (body->velocity() - lastVelocity_) / dt - gravity;
+    const float used = std::fabs(Vector3::Dot(change, transform()->right()));
+    return std::max(0.0f, GripAcceleration() - used);
+}
+
+float RaycastVehicleController::AirDragForce() const {
+    const float v = rigidbody()->velocity().magnitude();
+    return airDrag() * v * v;
 }
 
 void RaycastVehicleController::Drive(const VehicleInputs& in, float dt) {
@@ -231,25 +268,38 @@ void RaycastVehicleController::Drive(const VehicleInputs& in, float dt) {
     SetApplied(brake, handbrake);
     const float top = direction() > 0 ? EffectiveTopSpeed() : std::min(EffectiveTopSpeed(), kReverseTopSpeed);
     const float torque = engineRunning() && brake <= 0 ? EngineTorqueAt(std::fabs(forward), top) * drive : 0;
-    const float weightShare = body->mass() * 9.81f / 4;
+    // While the engine pulls it also covers the air drag, so the torque curve
+    // alone sets acceleration and top speed; off the throttle drag slows the car.
+    const float dragCover = torque > 0 ? AirDragForce() * drive : 0;
+    const bool engineBraking = engineRunning() && drive <= 0 && brake <= 0 && std::fabs(forward) > 1;
+    const float weightShare = body->mass() * kGravity / 4;
+    lockedRear_ = handbrake >= 0.5f;
     for (int i = 0; i < 4; ++i) {
         VehicleWheel& w = wheels_[static_cast<std::size_t>(i)];
         const bool driven = IsRear(i) && !w.detached;
-        w.motorTorque = driven ? torque * 0.5f * static_cast<float>(direction()) : 0;
+        w.motorTorque = driven ? (torque + dragCover * w.radius) * 0.5f * static_cast<float>(direction()) : 0;
         vehicle_->applyEngineForce(w.motorTorque / w.radius, i);
         float brakeForce = brakeTorque() * 0.25f * brake / w.radius;
-        if (IsRear(i)) brakeForce += handbrakeTorque() * 0.5f * handbrake / w.radius;
-        if (w.motorTorque == 0 && brakeForce == 0) brakeForce = kRollingResistance * weightShare;
+        btWheelInfo& info = vehicle_->getWheelInfo(i);
+        if (IsRear(i)) brakeForce += std::min(handbrakeTorque() * 0.5f * handbrake / w.radius, LockedWheelForce(info));
+        if (driven && engineBraking) brakeForce += engineBrakeTorque() * 0.5f / w.radius;
+        if (w.motorTorque == 0) brakeForce += kRollingResistance * weightShare;
         w.brakeTorque = brakeForce * w.radius;
         vehicle_->setBrake(w.motorTorque == 0 ? brakeForce * dt : 0, i);
-        btWheelInfo& info = vehicle_->getWheelInfo(i);
         info.m_frictionSlip = IsRear(i) ? grip_ * (1 - 0.6f * handbrake) : grip_;
+        info.m_rollInfluence = rollInfluence_;
     }
+    const Vector3 velocity = body->velocity();
+    if (airDrag() > 0) body->AddForce(-velocity * (airDrag() * velocity.magnitude()));
     const Vector3 up = transform()->up();
     if (downForce() != 0) body->AddForce(-up * (downForce() * body->velocity().magnitude() / 100), ForceMode::Acceleration);
     if (nitroActive() && anyWheelGrounded() && forward < EffectiveTopSpeed()) {
         body->AddForce(transform()->forward() * nitroAcceleration(), ForceMode::Acceleration);
     }
+}
+
+float RaycastVehicleController::LockedWheelForce(const btWheelInfo& info) const {
+    return grip_ * kLockedWheelGrip * info.m_wheelsSuspensionForce;
 }
 
 void RaycastVehicleController::Steer(const VehicleInputs& in, float dt) {
@@ -261,14 +311,20 @@ void RaycastVehicleController::Steer(const VehicleInputs& in, float dt) {
 }
 
 void RaycastVehicleController::Assist(const VehicleInputs& in, float dt) {
-    if (!steeringAssistance() || !anyWheelGrounded() || speed() < 3) return;
+    if (!steeringAssistance() || !anyWheelGrounded() || std::fabs(speed()) < 3) return;
     Rigidbody* body = rigidbody();
     const Quaternion rotation = transform()->rotation();
     Vector3 local = Quaternion::Inverse(rotation) * body->velocity();
     const Vector3 up = transform()->up();
     const Vector3 w = body->angularVelocity();
-    const float wheelbase = std::fabs(setup_[0].mountPoint.z - setup_[2].mountPoint.z);
-    const SteeringAssist::Correction c = steering().Assist(local, Vector3::Dot(w, up), in.handbrakeInput, wheelbase, dt);
+    SteeringAssist::Motion motion;
+    motion.localVelocity = local;
+    motion.yawRate = Vector3::Dot(w, up);
+    motion.handbrake = in.handbrakeInput;
+    motion.wheelbase = std::fabs(setup_[0].mountPoint.z - setup_[2].mountPoint.z);
+    motion.gripAcceleration = GripAcceleration();
+    motion.spareGrip = spareGrip_;
+    const SteeringAssist::Correction c = steering().Assist(motion, dt);
     local.x = c.lateralVelocity;
     body->SetVelocity(rotation * local);
     body->SetAngularVelocity(w + up * c.yawRateChange);
@@ -287,7 +343,7 @@ void RaycastVehicleController::LimitSpeed(float dt) {
 }
 
 void RaycastVehicleController::WatchForReset(const VehicleInputs& in, float dt) {
-    const float kmh = speed();
+    const float kmh = std::fabs(speed());
     const bool flipped = Vector3::Dot(transform()->up(), Vector3::up()) < 0.3f && kmh < 5;
     const bool stuck = canControl() && in.throttleInput > 0.5f && kmh < 2;
     if (CheckResetRequest(flipped, stuck, dt)) ResetCar(true);
@@ -344,6 +400,7 @@ void RaycastVehicleController::ResetCar(bool toCheckpoint) {
     }
     body->SetVelocity(Vector3::zero());
     body->SetAngularVelocity(Vector3::zero());
+    hasLastVelocity_ = false;
     body->MovePosition(position);
     body->MoveRotation(rotation);
     steering().Center();

@@ -1,12 +1,20 @@
 #pragma once
-// Steering of a car: the front wheels' angle, which follows the steering
-// input at a limited rate and narrows with speed, and the steering
-// assistance. Each step on the ground the assistance lets the sideways slip
-// decay at 4 × `linear` per second and moves the yaw rate towards the rate
-// the steering asks for (at most 9 m/s² of sideways acceleration) at
-// 4 × `angular` per second (strengths 0..1); the handbrake weakens both.
+// Steering of a car: the front wheels' angle and the steering assistance.
 //
-// Units: angles degrees, speeds km/h or m/s as named, yaw rates rad/s.
+// The angle follows the steering input at a limited rate and narrows with
+// speed. The sensitivity factor scales how fast the wheels turn and how far
+// they turn once the car moves: at parking speed the full lock holds whatever
+// the factor, and from `kSensitiveFromKmh` on the factor applies in full.
+//
+// Each step on the ground the assistance lets the sideways slip decay at
+// 4 × `linear` per second and moves the yaw rate towards the rate the
+// steering asks for at 4 × `angular` per second (strengths 0..1); the
+// handbrake weakens both. It only helps the tyres: its sideways change uses
+// what the tyres' grip leaves over (the grip budget the caller passes), and
+// the yaw rate it asks for is held to what the grip can carry.
+//
+// Units: angles degrees, speeds km/h or m/s as named, yaw rates rad/s,
+// accelerations m/s².
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -14,14 +22,16 @@ namespace engine {
 class SteeringAssist {
 public:
     struct Settings {
-        /// Full-lock angle of the front wheels at a standstill (degrees).
-        float maxSteerAngle = 35;
-        /// Scales the steering angle (1 = as authored).
+        /// Full-lock angle of the front wheels at parking speed (degrees).
+        float maxSteerAngle = 28;
+        /// Scales the steering's speed and its angle once moving (1 = as authored).
         float sensitivity = 1;
         bool assistance = true;
         float linear = 0.85f;
         float angular = 0.85f;
     };
+    /// Speed from which the sensitivity factor scales the angle in full (km/h).
+    static constexpr float kSensitiveFromKmh = 40;
 
     SteeringAssist() = default;
     explicit SteeringAssist(const Settings& settings) : settings_(settings) {}
@@ -43,9 +53,21 @@ public:
         /// Change of the yaw rate about the car's up axis (rad/s).
         float yawRateChange = 0;
     };
-    /// For a car moving at `localVelocity` (car frame, m/s) turning at
-    /// `yawRate` (rad/s) with `handbrake` (0..1) and `wheelbase` (m).
-    Correction Assist(Vector3 localVelocity, float yawRate, float handbrake, float wheelbase, float dt) const;
+    /// What one step changes on a car moving at `localVelocity` (car frame,
+    /// m/s) and turning at `yawRate` (rad/s).
+    struct Motion {
+        Vector3 localVelocity;
+        float yawRate = 0;
+        /// Handbrake 0..1.
+        float handbrake = 0;
+        /// Distance of the front axle from the rear one (m).
+        float wheelbase = 2.6f;
+        /// Sideways acceleration the tyres can carry (m/s²).
+        float gripAcceleration = 9.81f;
+        /// What of it the tyres did not use in the last step (m/s², ≥ 0).
+        float spareGrip = 9.81f;
+    };
+    Correction Assist(const Motion& motion, float dt) const;
 
 private:
     Settings settings_;

@@ -31,7 +31,8 @@ VehicleController::VehicleController(const VehicleController& other)
       watchdog_(other.watchdog_.settings()),
       brakeTorque_(other.brakeTorque_),
       handbrakeTorque_(other.handbrakeTorque_),
-      downForce_(other.downForce_) {
+      downForce_(other.downForce_),
+      airDrag_(other.airDrag_) {
     nitro_.SetCharges(other.nitro_.charges());
 }
 

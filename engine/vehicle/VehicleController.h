@@ -9,7 +9,7 @@
 // RaycastVehicleController on Bullet in the game, or FakeVehicleController in
 // tests of game logic.
 //
-// Units: vehicle speed km/h (a non-negative magnitude), torque N·m, angles
+// Units: vehicle speed km/h (signed along the car's forward axis), torque N·m, angles
 // degrees, nitro in units.
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
@@ -24,6 +24,7 @@
 #include "engine/vehicle/VehicleNitro.h"
 #include "engine/vehicle/VehicleWheel.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,6 +90,12 @@ public:
     /// The top speed that holds now (km/h): max speed × multiplier, plus the
     /// nitro bonus while nitro is active, capped by the speed limit.
     float EffectiveTopSpeed() const;
+    /// Drag of the running engine on the driven wheels off the throttle (N·m).
+    float engineBrakeTorque() const { return engine_.settings().brakeTorque; }
+    void SetEngineBrakeTorque(float newtonMetres) { engine_.SetBrakeTorque(newtonMetres); }
+    /// Air drag: a force of airDrag × speed² against the motion (N per (m/s)²).
+    float airDrag() const { return airDrag_; }
+    void SetAirDrag(float newtonsPerSquareMetrePerSecond) { airDrag_ = std::max(0.0f, newtonsPerSquareMetrePerSecond); }
     /// Brake torque of a full brake (N·m) and of the handbrake on the rear wheels.
     float brakeTorque() const { return brakeTorque_; }
     void SetBrakeTorque(float newtonMetres) { brakeTorque_ = newtonMetres; }
@@ -179,10 +186,11 @@ public:
     void CreateAudio(bool /*isPlayer*/) {}
 
     // ---- physics, supplied by the derived controller ---------------------------
-    /// Speed of the car body (km/h, ≥ 0).
+    /// Speed along the car's forward axis (km/h, negative rolling backwards).
     virtual float speed() const = 0;
-    /// Sets the speed (km/h) along the current direction of travel; 0 stops
-    /// the body (also its turning).
+    /// Sets the velocity along the car's forward axis (km/h, negative
+    /// backwards) and keeps the rest of the motion; 0 stops the body (also
+    /// its turning).
     virtual void SetSpeed(float kmh) = 0;
     /// Every wheel on the ground / at least one.
     virtual bool isGrounded() const = 0;
@@ -249,6 +257,7 @@ private:
     float appliedBrake_ = 0;
     float appliedHandbrake_ = 0;
     float downForce_ = 1;
+    float airDrag_ = 0.4f;
     int savedConstraints_ = 0;
 };
 

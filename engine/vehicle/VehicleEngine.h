@@ -15,6 +15,8 @@ public:
         float maxTorque = 1500;
         /// Top speed the curve is built for (km/h, ≥ 1).
         float maxSpeed = 180;
+        /// Drag of the running engine on the driven wheels off the throttle (N·m).
+        float brakeTorque = 120;
     };
 
     VehicleEngine() : VehicleEngine(Settings{}) {}
@@ -24,6 +26,7 @@ public:
     /// Changing the torque or the top speed rebuilds the curve.
     void SetMaxTorque(float newtonMetres);
     void SetMaxSpeed(float kmh);
+    void SetBrakeTorque(float newtonMetres) { settings_.brakeTorque = newtonMetres < 0 ? 0 : newtonMetres; }
     void RebuildTorqueCurve();
     /// Torque available at `speedKmh` when the top speed is `topKmh` (N·m).
     float TorqueAt(float speedKmh, float topKmh) const;

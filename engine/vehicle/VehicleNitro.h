@@ -27,8 +27,9 @@ public:
         float speedBonus = 30;
         float acceleration = 6;
         bool clickToActivate = false;
-        /// Units an active nitro burns a second.
-        float drainRate = 1;
+        /// Units an active nitro burns a second: a tank of the shipped
+        /// cars (25 to 60 units) boosts for 2.5 to 6 seconds.
+        float drainRate = 10;
     };
 
     VehicleNitro() = default;

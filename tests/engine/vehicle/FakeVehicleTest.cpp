@@ -15,6 +15,7 @@ protected:
         EngineTest::SetUp();
         car = GameObject::Create("Car")->AddComponent<FakeVehicleController>();
         car->SetMaxNitro(2);
+        car->SetNitroDrainRate(1);   // tank units read as seconds of nitro
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 50 + 0.5f); ++i) engine->Step(0.02f);

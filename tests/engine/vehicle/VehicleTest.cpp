@@ -1,8 +1,6 @@
-#include "../physics/PhysicsFixture.h"
+#include "CarOnFlatGround.h"
 
 #include "engine/physics/Collision.h"
-#include "engine/testing/CarFactory.h"
-#include "engine/vehicle/RaycastVehicleController.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,30 +11,7 @@ using namespace engine;
 
 namespace {
 
-class VehicleTest : public physics_test::PhysicsTest {
-protected:
-    void SetUp() override {
-        PhysicsTest::SetUp();
-        // A flat 6 km square (a mesh: ray tests against a box this big lose precision).
-        auto* ground = GameObject::Create("Ground");
-        ground->AddComponent<MeshCollider>()->SetMesh(
-            {{-3000, 0, -3000}, {-3000, 0, 3000}, {3000, 0, -3000}, {3000, 0, 3000}}, {0, 1, 2, 2, 1, 3});
-        car = CreateCar("Car", {0, 0.6f, 0})->GetComponent<RaycastVehicleController>();
-        Simulate(0.5f);
-    }
-    /// Drives for `seconds`; returns the highest speed seen (km/h).
-    float Drive(float seconds) {
-        float top = 0;
-        for (int i = 0; i < static_cast<int>(seconds * 50 + 0.5f); ++i) {
-            Simulate(0.02f);
-            top = std::max(top, car->speed());
-        }
-        return top;
-    }
-    float Yaw() const { return car->transform()->eulerAngles().y; }
-
-    RaycastVehicleController* car = nullptr;
-};
+class VehicleTest : public vehicle_test::CarOnFlatGround {};
 
 TEST_F(VehicleTest, ReachesItsTopSpeedAndNoMoreThenStopsUnderBrake) {
     ASSERT_TRUE(car->isGrounded());
@@ -131,8 +106,8 @@ TEST_F(VehicleTest, SpeedLimitAndTopSpeedMultiplierHold) {
 
 TEST_F(VehicleTest, NitroAddsSpeedWhileItLastsAndDrains) {
     car->SetMaxSpeed(100);
-    car->SetMaxNitro(3);
-    car->SetCurrentNitro(3);
+    car->SetMaxNitro(30);   // 3 s at the default drain of 10 units a second
+    car->SetCurrentNitro(30);
     car->inputs()->throttleInput = 1;
     Drive(25);
     const float cruise = car->speed();
@@ -141,7 +116,7 @@ TEST_F(VehicleTest, NitroAddsSpeedWhileItLastsAndDrains) {
     car->inputs()->boostInput = 1;
     Drive(1);
     EXPECT_TRUE(car->nitroActive());
-    EXPECT_NEAR(car->currentNitro(), 2.0f, 0.05f);
+    EXPECT_NEAR(car->currentNitro(), 20.0f, 0.5f);
     const float boosted = Drive(2.2f);
     EXPECT_GT(boosted, cruise + 10) << "thrust and a higher top speed";
     EXPECT_LE(boosted, 100 + car->nitroSpeedBonus() + 0.5f);
