@@ -1,4 +1,5 @@
 // Stats onto the vehicle controller, and the driving-feel settings.
+#include "data/vehicles/CarStatsData.h"
 #include "data/vehicles/CarUpgrateDatas.h"
 #include "data/managers/DataManager.h"
 #include "data/settings/GameplaySettingManager.h"
@@ -8,6 +9,7 @@
 #include "engine/vehicle/VehicleSettings.h"
 #include "support/EngineFixture.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,40 @@ TEST_F(CarStatsTest, StatsByLevelInterpolateBetweenTheRanges) {
     datas.levelMax = datas.levelMin;
     datas.ApplyCarStats(*car, 1, 200, 300, 20, 60, 40, 80, 10, 20);
     EXPECT_FLOAT_EQ(car->maxSpeed(), 300.0f) << "an empty level range gives the top";
+}
+
+TEST_F(CarStatsTest, AFullTankOfEveryShippedCarBoostsForAFewSeconds) {
+    auto stats = game::CarStatsData::Load();
+    auto datas = game::CarUpgrateDatas::GetInstance();
+    ASSERT_TRUE(stats && datas) << "shipped assets";
+    ASSERT_FALSE(stats->list.empty());
+    float shortest = 1e9f, longest = 0;
+    for (const auto& row : stats->list) {
+        // The garage's stats form (nitro added to the authored tank) and the level form, low and high.
+        for (int form = 0; form < 4; ++form) {
+            SCOPED_TRACE(row.name + " form " + std::to_string(form));
+            auto* car = Car();
+            if (form < 2) {
+                datas->ApplyCarStats(*car, row.minSpeed, row.minAccacceleration, row.minHandling,
+                                     form == 0 ? row.minNitro : row.maxNitro, 0);
+            } else {
+                datas->ApplyCarStats(*car, form == 2 ? datas->levelMin : datas->levelMax, row.minSpeed, row.maxSpeed,
+                                     row.minAccacceleration, row.maxAccacceleration, row.minHandling,
+                                     row.maxHandling, row.minNitro, row.maxNitro);
+            }
+            car->SetCurrentNitro(car->maxNitro());
+            car->inputs()->boostInput = 1;
+            int steps = 0;
+            for (; steps < 5000 && car->currentNitro() > 0; ++steps) engine->Step(0.02f);
+            const float seconds = 0.02f * static_cast<float>(steps);
+            shortest = std::min(shortest, seconds);
+            longest = std::max(longest, seconds);
+            EXPECT_GE(seconds, 2.0f);
+            EXPECT_LE(seconds, 7.0f);
+            engine::DestroyImmediate(car->gameObject());
+        }
+    }
+    std::printf("[feel] a full nitro tank of the shipped cars boosts for %.1f to %.1f s\n", shortest, longest);
 }
 
 TEST_F(CarStatsTest, DrivingFeelSettingsDefaultsAndTheButtonGravityGoesGlobal) {
