@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev libcurl4-openssl-dev libpng-dev
-  clang libclang-rt-14-dev mono-mcs
+  clang libclang-rt-14-dev mono-mcs python3
 )
 
 missing=()
