@@ -2,7 +2,6 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/LoadedScenes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -69,7 +68,7 @@ public:
         if (FrameLoop* loop = FrameLoop::Current()) loop->ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloading(scene); });
         while (!scene.roots_.empty()) {
             GameObject* root = scene.roots_.back().get();
-            LifecycleDriver::DestroyObjectNow(*root);
+            DestroyImmediate(root);
             // A root that survived its own destruction (moved elsewhere) is no longer here.
             if (!scene.roots_.empty() && scene.roots_.back().get() == root) scene.roots_.pop_back();
         }
