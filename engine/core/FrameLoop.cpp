@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/detail/Lifecycle.h"
 
 namespace engine {
 namespace {

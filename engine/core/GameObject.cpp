@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/detail/Lifecycle.h"
 #include "engine/core/LoadedScenes.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/detail/Lifecycle.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 
