@@ -11,11 +11,13 @@ The layers, bottom to top:
 A file may include its own layer and the layers below; services, gameplay and
 ui may include one another. tests/ and bench/ may include anything.
 
+Headers under a `detail/` folder belong to the folder that holds it: only
+files below that folder include them.
+
 Inside engine/, bottom to top:
     base < core < modules (one folder each) < runtime
 A module may include base, core and other modules, as long as the modules'
-includes form no cycle. Headers under a `detail/` folder belong to their module:
-no other module includes them. engine/testing (the fakes for tests and
+includes form no cycle. engine/testing (the fakes for tests and
 benchmarks) may include any engine folder; only tests and bench include it.
 """
 
@@ -78,8 +80,6 @@ def engine_violation(source, target):
     src, dst = engine_module(source), engine_module(target)
     if src is None or dst is None or src == dst:
         return None
-    if "/detail/" in "/" + target:
-        return "engine/%s/detail is internal to engine/%s" % (dst, dst)
     if dst == ENGINE_TESTING:
         return "engine/testing is for tests and benchmarks only"
     if src == ENGINE_TESTING:
@@ -87,6 +87,20 @@ def engine_violation(source, target):
     if engine_rank(dst) > engine_rank(src):
         return "engine/%s is above engine/%s" % (dst, src)
     return None  # downwards, or module to module (checked for cycles afterwards)
+
+
+def owner(path):
+    """The folder a `detail/` header belongs to: the path up to `detail/`."""
+    return path[:path.index("/detail/")] if "/detail/" in path else None
+
+
+def detail_violation(source, target):
+    if top_folder(source) in ANYWHERE or owner(target) is None:
+        return None
+    folder = owner(target)
+    if source.startswith(folder + "/"):
+        return None
+    return "%s/detail is internal to %s" % (folder, folder)
 
 
 def testing_violation(source, target):
@@ -148,8 +162,8 @@ def check(root):
                 target = resolve(root, source, match.group(1))
                 if target is None:
                     continue
-                why = layer_violation(source, target) or testing_violation(source, target) or \
-                    engine_violation(source, target)
+                why = layer_violation(source, target) or detail_violation(source, target) or \
+                    testing_violation(source, target) or engine_violation(source, target)
                 if why:
                     problems.append('%s:%d: includes "%s": %s' % (source, number, match.group(1), why))
                     continue
