@@ -21,11 +21,11 @@ int Clamped(int old, int value) {
 
 void CurrencyManager::Awake() {
     instance = engine::Ref<CurrencyManager>(this);
-    stateToken_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
+    stateSubscription_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
         [this](Base::GameState current, Base::GameState last, const std::any& data) {
             OnGameStateChanged(current, last, data);
         });
-    loadedToken_ = DataManager::OnLoaded.Subscribe([this] { OnDataLoaded(); });
+    loadedSubscription_ = DataManager::OnLoaded.Subscribe([this] { OnDataLoaded(); });
 }
 
 void CurrencyManager::RemapReferences(const engine::ObjectRemap& map) {
@@ -83,15 +83,11 @@ engine::Transform* CurrencyManager::Marker(const char* name, engine::Vector3 pos
 }
 
 void CurrencyManager::Start() {
-    if (softParticle) softTargetToken_ = softParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(true); });
-    if (hardParticle) hardTargetToken_ = hardParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(false); });
+    if (softParticle) softTargetSubscription_ = softParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(true); });
+    if (hardParticle) hardTargetSubscription_ = hardParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(false); });
 }
 
 void CurrencyManager::OnDestroy() {
-    Base::GameStateManager::OnGameStateChanged.Unsubscribe(stateToken_);
-    DataManager::OnLoaded.Unsubscribe(loadedToken_);
-    if (softParticle) softParticle->OnTarget.Unsubscribe(softTargetToken_);
-    if (hardParticle) hardParticle->OnTarget.Unsubscribe(hardTargetToken_);
     if (instance.get() == this) instance = {};
 }
 

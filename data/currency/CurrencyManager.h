@@ -85,10 +85,10 @@ private:
     engine::Transform* Marker(const char* name, engine::Vector3 position);
 
     void OnGameStateChanged(Base::GameState current, Base::GameState last, const std::any& data);
-    engine::EventToken stateToken_;
-    engine::EventToken loadedToken_;
-    engine::EventToken softTargetToken_;
-    engine::EventToken hardTargetToken_;
+    engine::Subscription stateSubscription_;
+    engine::Subscription loadedSubscription_;
+    engine::Subscription softTargetSubscription_;
+    engine::Subscription hardTargetSubscription_;
 };
 
 } // namespace game

@@ -28,11 +28,11 @@ void DataManager::Awake() {
     instance = engine::Ref<DataManager>(this);
     DataManagerBase::Awake();
     GameDataAccess::Install(std::make_shared<DataManagerAccess>());
-    stateToken_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
+    stateSubscription_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
         [this](Base::GameState current, Base::GameState last, const std::any& data) {
             OnGameStateChanged(current, last, data);
         });
-    upgradeToken_ = VehicleBase::OnUpgradeChanged.Subscribe(
+    upgradeSubscription_ = VehicleBase::OnUpgradeChanged.Subscribe(
         [this](const std::shared_ptr<UpgradeItem>& upgrade) { OnUpgradeChanged(upgrade); });
 }
 
@@ -41,8 +41,6 @@ void DataManager::Start() {
 }
 
 void DataManager::OnDestroy() {
-    Base::GameStateManager::OnGameStateChanged.Unsubscribe(stateToken_);
-    VehicleBase::OnUpgradeChanged.Unsubscribe(upgradeToken_);
     if (instance.get() == this) {
         instance = {};
         GameDataAccess::Install(nullptr);

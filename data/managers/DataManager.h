@@ -95,8 +95,8 @@ private:
     static void MergeSave(game::GameData& loaded);
     void InstallCheck();
 
-    engine::EventToken stateToken_;
-    engine::EventToken upgradeToken_;
+    engine::Subscription stateSubscription_;
+    engine::Subscription upgradeSubscription_;
 };
 
 } // namespace game

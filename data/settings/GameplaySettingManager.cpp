@@ -33,9 +33,7 @@ void GameplaySettingManager::LoadAllSetting() {
 }
 
 void GameplaySettingManager::Awake() {
-    loadedToken_ = DataManager::OnLoaded.Subscribe([this] { LoadAllSetting(); });
+    loadedSubscription_ = DataManager::OnLoaded.Subscribe([this] { LoadAllSetting(); });
 }
-
-void GameplaySettingManager::OnDestroy() { DataManager::OnLoaded.Unsubscribe(loadedToken_); }
 
 } // namespace game

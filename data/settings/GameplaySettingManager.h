@@ -34,10 +34,9 @@ public:
     void LoadAllSetting();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    engine::EventToken loadedToken_;
+    engine::Subscription loadedSubscription_;
 };
 
 } // namespace game

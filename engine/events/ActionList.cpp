@@ -53,11 +53,11 @@ void ActionList::AddDynamicBinding(GameObject* target, std::string component, st
 }
 
 EventToken ActionList::AddListener(std::function<void(const ActionArgument&)> listener) {
-    return listeners_.Subscribe(std::move(listener));
+    return listeners_.Subscribe(std::move(listener)).Release();
 }
 
 EventToken ActionList::AddListener(std::function<void()> listener) {
-    return listeners_.Subscribe([listener = std::move(listener)](const ActionArgument&) { listener(); });
+    return listeners_.Subscribe([listener = std::move(listener)](const ActionArgument&) { listener(); }).Release();
 }
 
 void ActionList::Invoke(const ActionArgument& dynamicArgument) const {

@@ -1,10 +1,12 @@
 #pragma once
-// Multicast events. Subscribing returns a token; handlers can also be removed
-// by target and method, or all of a target's at once. Notification runs over a
+// Multicast events. Subscribing returns an owning Subscription that removes the
+// handler when it goes; handlers can also be removed by token, by target and
+// method, or all of a target's at once. Notification runs over a
 // snapshot of the handlers: a handler may subscribe or unsubscribe others (or
 // itself) while it runs; a handler removed during a notification is not called
 // after its removal, and one whose target object was destroyed is skipped.
 #include "engine/base/Object.h"
+#include "engine/events/Subscription.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,12 +16,6 @@
 #include <vector>
 
 namespace engine {
-
-struct EventToken {
-    std::uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
-    friend bool operator==(EventToken a, EventToken b) { return a.id == b.id; }
-};
 
 namespace detail {
 std::uint64_t NextEventTokenId();
@@ -50,39 +46,40 @@ public:
     Event() = default;
     /// A copy (of a component being instantiated, say) holds its own handlers:
     /// removing or clearing them on one side leaves the other's in place.
-    Event(const Event& other) : entries_(CopyEntries(other.entries_)) {}
+    /// Subscriptions stay with the original.
+    Event(const Event& other) : handlers_(CopyHandlers(other.handlers_)) {}
     Event& operator=(const Event& other) {
-        if (this != &other) entries_ = CopyEntries(other.entries_);
+        if (this != &other) handlers_ = CopyHandlers(other.handlers_);
         return *this;
     }
     Event(Event&&) noexcept = default;
     Event& operator=(Event&&) noexcept = default;
 
-    EventToken Subscribe(Handler handler) { return Add(std::move(handler), nullptr, {}, {}); }
+    Subscription Subscribe(Handler handler) { return Add(std::move(handler), nullptr, {}, {}); }
     /// A handler removable by target with UnsubscribeTarget; skipped once the
     /// target (an engine object) is destroyed.
     template <typename C>
-    EventToken Subscribe(C* target, Handler handler) {
+    Subscription Subscribe(C* target, Handler handler) {
         return Add(std::move(handler), target, {}, LifeOf(target));
     }
     template <typename C>
-    EventToken Subscribe(C* target, void (C::*method)(Args...)) {
+    Subscription Subscribe(C* target, void (C::*method)(Args...)) {
         return Add([target, method](Args... args) { (target->*method)(args...); }, target,
                    detail::MethodKey::Of(method), LifeOf(target));
     }
 
-    bool Unsubscribe(EventToken token) {
-        return RemoveIf([&](const Entry& e) { return e.token == token; }, true);
-    }
+    bool Unsubscribe(EventToken token) { return handlers_ && handlers_->Remove(token); }
     template <typename C>
     bool Unsubscribe(C* target, void (C::*method)(Args...)) {
         auto key = detail::MethodKey::Of(method);
-        return RemoveIf([&](const Entry& e) { return e.target == target && e.method == key; }, true);
+        return handlers_ &&
+               handlers_->RemoveIf([&](const Entry& e) { return e.target == target && e.method == key; }, true);
     }
     /// Removes every handler subscribed with `target`. Returns how many.
     int UnsubscribeTarget(const void* target) {
+        if (!handlers_) return 0;
         int n = 0;
-        RemoveIf(
+        handlers_->RemoveIf(
             [&](const Entry& e) {
                 if (e.target != target) return false;
                 ++n;
@@ -92,16 +89,14 @@ public:
         return n;
     }
     void Clear() {
-        if (entries_) {
-            for (auto& e : *entries_) e->removed = true;
-        }
-        entries_.reset();
+        if (handlers_) handlers_->Clear();
     }
 
     /// Calls every handler in subscription order.
     template <typename... CallArgs>
     void Invoke(CallArgs&&... args) const {
-        auto snapshot = entries_;
+        if (!handlers_) return;
+        auto snapshot = handlers_->entries;
         if (!snapshot) return;
         for (const auto& e : *snapshot) {
             if (e->removed) continue;
@@ -110,7 +105,7 @@ public:
         }
     }
 
-    int count() const { return entries_ ? static_cast<int>(entries_->size()) : 0; }
+    int count() const { return handlers_ && handlers_->entries ? static_cast<int>(handlers_->entries->size()) : 0; }
     bool empty() const { return count() == 0; }
 
 private:
@@ -125,13 +120,56 @@ private:
     };
     using List = std::vector<std::shared_ptr<Entry>>;
 
-    static std::shared_ptr<List> CopyEntries(const std::shared_ptr<List>& from) {
-        if (!from) return nullptr;
+    /// The handler list, replaced (never edited) on every change so that a
+    /// notification runs over the list it started with. Shared with the
+    /// subscriptions, which reach it weakly.
+    struct Handlers final : detail::HandlerOwner {
+        std::shared_ptr<List> entries;
+
+        bool Remove(EventToken token) override {
+            return RemoveIf([&](const Entry& e) { return e.token == token; }, true);
+        }
+        bool Contains(EventToken token) const override {
+            if (!entries) return false;
+            for (const auto& e : *entries) {
+                if (e->token == token) return true;
+            }
+            return false;
+        }
+        template <typename Pred>
+        bool RemoveIf(Pred pred, bool firstOnly) {
+            if (!entries) return false;
+            auto next = std::make_shared<List>();
+            bool removed = false;
+            for (const auto& e : *entries) {
+                if ((!firstOnly || !removed) && pred(*e)) {
+                    e->removed = true;
+                    removed = true;
+                } else {
+                    next->push_back(e);
+                }
+            }
+            if (removed) entries = next->empty() ? nullptr : std::move(next);
+            return removed;
+        }
+        void Clear() {
+            if (entries) {
+                for (auto& e : *entries) e->removed = true;
+            }
+            entries.reset();
+        }
+    };
+
+    static std::shared_ptr<Handlers> CopyHandlers(const std::shared_ptr<Handlers>& from) {
+        if (!from || !from->entries) return nullptr;
         auto copy = std::make_shared<List>();
-        for (const auto& e : *from) {
+        for (const auto& e : *from->entries) {
             if (!e->removed) copy->push_back(std::make_shared<Entry>(*e));
         }
-        return copy->empty() ? nullptr : copy;
+        if (copy->empty()) return nullptr;
+        auto handlers = std::make_shared<Handlers>();
+        handlers->entries = std::move(copy);
+        return handlers;
     }
 
     template <typename C>
@@ -143,7 +181,7 @@ private:
         }
     }
 
-    EventToken Add(Handler handler, const void* target, detail::MethodKey method, std::shared_ptr<const void> life) {
+    Subscription Add(Handler handler, const void* target, detail::MethodKey method, std::shared_ptr<const void> life) {
         auto entry = std::make_shared<Entry>();
         entry->handler = std::move(handler);
         entry->token = EventToken{detail::NextEventTokenId()};
@@ -151,30 +189,15 @@ private:
         entry->method = method;
         entry->hasLife = life != nullptr;
         entry->life = life;
-        auto next = entries_ ? std::make_shared<List>(*entries_) : std::make_shared<List>();
+        if (!handlers_) handlers_ = std::make_shared<Handlers>();
+        auto& entries = handlers_->entries;
+        auto next = entries ? std::make_shared<List>(*entries) : std::make_shared<List>();
         next->push_back(entry);
-        entries_ = std::move(next);
-        return entry->token;
+        entries = std::move(next);
+        return Subscription(std::weak_ptr<detail::HandlerOwner>(handlers_), entry->token);
     }
 
-    template <typename Pred>
-    bool RemoveIf(Pred pred, bool firstOnly) {
-        if (!entries_) return false;
-        auto next = std::make_shared<List>();
-        bool removed = false;
-        for (const auto& e : *entries_) {
-            if ((!firstOnly || !removed) && pred(*e)) {
-                e->removed = true;
-                removed = true;
-            } else {
-                next->push_back(e);
-            }
-        }
-        if (removed) entries_ = next->empty() ? nullptr : std::move(next);
-        return removed;
-    }
-
-    std::shared_ptr<List> entries_;
+    std::shared_ptr<Handlers> handlers_;
 };
 
 } // namespace engine

@@ -37,11 +37,9 @@ private:
 
 void AudioListenerTarget::Awake() {
     engine::DontDestroyOnLoad(gameObject());
-    GameStateManager::OnGameStateChanged.Subscribe(this, &AudioListenerTarget::OnGameStateChanged);
+    stateSubscription_ = GameStateManager::OnGameStateChanged.Subscribe(this, &AudioListenerTarget::OnGameStateChanged);
     ListenerSceneGuard::Watch(this);
 }
-
-void AudioListenerTarget::OnDestroy() { GameStateManager::OnGameStateChanged.UnsubscribeTarget(this); }
 
 void AudioListenerTarget::OnGameStateChanged(GameState current, GameState, const std::any&) {
     if (current == GameState::Main) {

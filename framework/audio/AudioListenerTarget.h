@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
 #include "framework/core/GameState.h"
+#include "engine/events/Subscription.h"
 
 #include <any>
 
@@ -27,9 +28,9 @@ public:
     void OnSceneUnloading(engine::Scene& scene);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
+    engine::Subscription stateSubscription_;
     void Follow(engine::Transform* parent, engine::Vector3 localPosition);
 };
 

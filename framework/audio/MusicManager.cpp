@@ -154,10 +154,11 @@ void MusicManager::BindControls() {
     if (engine::Slider* slider = volumeSlider.get()) {
         slider->SetMaxValue(maxVolume);
         slider->SetValueWithoutNotify(volume_);
-        slider->onValueChanged.Subscribe(this, &MusicManager::ApplyVolume);
+        controlSubscription_ = slider->onValueChanged.Subscribe(this, &MusicManager::ApplyVolume);
     } else if (engine::Toggle* toggle = musicToogle.get()) {
         toggle->SetIsOnWithoutNotify(volume_ != 0.0f);
-        toggle->onValueChanged.Subscribe(this, [this](bool on) { ApplyVolume(on ? maxVolume : 0.0f); });
+        controlSubscription_ =
+            toggle->onValueChanged.Subscribe(this, [this](bool on) { ApplyVolume(on ? maxVolume : 0.0f); });
     } else {
         engine::Log::Warning("[MusicManager] volumeSlider or musicToggle NOT FOUND!");
     }

@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/events/Subscription.h"
 
 #include <functional>
 #include <string>
@@ -63,6 +64,7 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override;
 
 private:
+    engine::Subscription controlSubscription_;
     static engine::AudioSource* Source();
     /// Sets the source's volume and the setting; pauses at 0, else resumes or starts.
     void ApplyVolume(float value);

@@ -139,10 +139,11 @@ void SoundManager::BindControls() {
     if (engine::Slider* slider = soundSlider.get()) {
         slider->SetMaxValue(maxVolume);
         slider->SetValueWithoutNotify(volume_);
-        slider->onValueChanged.Subscribe(this, [](float v) { SetVolume(v); });
+        controlSubscription_ = slider->onValueChanged.Subscribe(this, [](float v) { SetVolume(v); });
     } else if (engine::Toggle* toggle = soundToogle.get()) {
         toggle->SetIsOnWithoutNotify(volume_ != 0.0f);
-        toggle->onValueChanged.Subscribe(this, [this](bool on) { SetVolume(on ? maxVolume : 0.0f); });
+        controlSubscription_ =
+            toggle->onValueChanged.Subscribe(this, [this](bool on) { SetVolume(on ? maxVolume : 0.0f); });
     } else {
         engine::Log::Warning("[SoundManager] volumeSlider or soundToggle NOT FOUND!");
     }

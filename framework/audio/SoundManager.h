@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/events/Subscription.h"
 
 #include <map>
 #include <string>
@@ -72,6 +73,7 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override;
 
 private:
+    engine::Subscription controlSubscription_;
     void BindControls();
 
     static inline float volume_ = 1.0f;

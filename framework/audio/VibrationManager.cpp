@@ -40,16 +40,12 @@ void VibrationManager::TriggerDefault() { engine::Vibration::Vibrate(); }
 void VibrationManager::CheckIsOn() {
     engine::Toggle* toggle = vibrationsToggle.get();
     if (!toggle) return;
-    toggle->onValueChanged.Unsubscribe(this, &VibrationManager::OnToggleChanged);
+    toggleSubscription_.Reset();
     toggle->SetIsOnWithoutNotify(IsOn() > 0);
-    toggle->onValueChanged.Subscribe(this, &VibrationManager::OnToggleChanged);
+    toggleSubscription_ = toggle->onValueChanged.Subscribe(this, &VibrationManager::OnToggleChanged);
 }
 
-void VibrationManager::OnDisable() {
-    if (engine::Toggle* toggle = vibrationsToggle.get()) {
-        toggle->onValueChanged.Unsubscribe(this, &VibrationManager::OnToggleChanged);
-    }
-}
+void VibrationManager::OnDisable() { toggleSubscription_.Reset(); }
 
 void VibrationManager::ResetForTests() {
     isOn_ = -1;

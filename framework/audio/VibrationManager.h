@@ -4,6 +4,7 @@
 // (at most one per 0.1 s of game time).
 #include "engine/core/Component.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/events/Subscription.h"
 
 namespace Base {
 
@@ -54,6 +55,7 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override { map.Remap(vibrationsToggle); }
 
 private:
+    engine::Subscription toggleSubscription_;
     static inline int isOn_ = -1;  // -1 until read
     static inline float lastTime_ = 0.0f;
     static inline engine::Ref<VibrationManager> instance_;

@@ -5,11 +5,7 @@
 namespace Base {
 
 void GameStateListener::Awake() {
-    GameStateManager::OnGameStateChanged.Subscribe(this, &GameStateListener::OnGameStateChanged);
-}
-
-void GameStateListener::OnDestroy() {
-    GameStateManager::OnGameStateChanged.Unsubscribe(this, &GameStateListener::OnGameStateChanged);
+    stateSubscription_ = GameStateManager::OnGameStateChanged.Subscribe(this, &GameStateListener::OnGameStateChanged);
 }
 
 void GameStateListener::OnGameStateChanged(GameState current, GameState, const std::any&) {

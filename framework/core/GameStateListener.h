@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/events/ActionList.h"
 #include "framework/core/GameState.h"
+#include "engine/events/Subscription.h"
 
 #include <any>
 
@@ -23,10 +24,10 @@ public:
     void Awake() override;
     void OnEnable() override { isActive = true; }
     void OnDisable() override { isActive = false; }
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectRemap& map) override { onStateChanged.Remap(map); }
 
 private:
+    engine::Subscription stateSubscription_;
     void OnGameStateChanged(GameState current, GameState last, const std::any& data);
 };
 

@@ -7,15 +7,11 @@
 namespace Base {
 
 void GameStateListeners::Awake() {
-    GameStateManager::OnGameStateChanged.Subscribe(this, &GameStateListeners::OnGameStateChanged);
+    stateSubscription_ = GameStateManager::OnGameStateChanged.Subscribe(this, &GameStateListeners::OnGameStateChanged);
 }
 
 void GameStateListeners::OnEnable() {
     if (actionOnEnable) RunAction(GameStateManager::CurrentState());
-}
-
-void GameStateListeners::OnDestroy() {
-    GameStateManager::OnGameStateChanged.Unsubscribe(this, &GameStateListeners::OnGameStateChanged);
 }
 
 void GameStateListeners::RemapReferences(const engine::ObjectRemap& map) {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/events/ActionList.h"
 #include "framework/core/GameState.h"
+#include "engine/events/Subscription.h"
 
 #include <any>
 #include <vector>
@@ -25,7 +26,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectRemap& map) override;
 
     /// Logs and runs the first record's action for `state`; nothing when there
@@ -33,6 +33,7 @@ public:
     void RunAction(GameState state);
 
 private:
+    engine::Subscription stateSubscription_;
     void OnGameStateChanged(GameState current, GameState last, const std::any& data);
 };
 

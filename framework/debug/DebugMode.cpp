@@ -85,13 +85,11 @@ void DebugMode::SetIsOn(bool on) {
     if (WriteFlag("DebugModeIsOn", isOn, on)) OnChanged.Invoke(on);
 }
 
-void DebugModeListenner::Awake() { DebugMode::OnChanged.Subscribe(this, &DebugModeListenner::DebugModeOnChanged); }
+void DebugModeListenner::Awake() {
+    changedSubscription_ = DebugMode::OnChanged.Subscribe(this, &DebugModeListenner::DebugModeOnChanged);
+}
 
 void DebugModeListenner::OnEnable() { DebugModeOnChanged(DebugMode::IsOn()); }
-
-void DebugModeListenner::OnDestroy() {
-    DebugMode::OnChanged.Unsubscribe(this, &DebugModeListenner::DebugModeOnChanged);
-}
 
 void DebugModeListenner::RemapReferences(const engine::ObjectRemap& map) {
     debugIsOn.Remap(map);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/events/ActionList.h"
 #include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
 
 #include <cstdint>
 #include <vector>
@@ -55,9 +56,11 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectRemap& map) override;
     void DebugModeOnChanged(bool on);
+
+private:
+    engine::Subscription changedSubscription_;
 };
 
 class AdminMode final : public engine::Component {

@@ -8,12 +8,8 @@ namespace game {
 void VersionInfo::Awake() {
     if (!button) button = GetComponent<engine::Button>();
     if (engine::Button* tap = button.get()) {
-        tapToken_ = tap->onClick.Subscribe([] { DebugMode::SetCount(DebugMode::Count() + 1); });
+        tapSubscription_ = tap->onClick.Subscribe([] { DebugMode::SetCount(DebugMode::Count() + 1); });
     }
-}
-
-void VersionInfo::OnDestroy() {
-    if (engine::Button* tap = button.get()) tap->onClick.Unsubscribe(tapToken_);
 }
 
 void VersionInfo::RemapReferences(const engine::ObjectRemap& map) {

@@ -23,11 +23,10 @@ public:
     void SetText(const std::string& text);
 
     void Awake() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectRemap& map) override;
 
 private:
-    engine::EventToken tapToken_;
+    engine::Subscription tapSubscription_;
 };
 
 } // namespace game

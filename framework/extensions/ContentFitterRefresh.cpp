@@ -10,12 +10,8 @@ void ContentFitterRefresh::Awake() { rectTransform = GetComponent<engine::RectTr
 
 void ContentFitterRefresh::Start() {
     if (engine::Text* text = contentText.get()) {
-        textToken_ = text->layoutDirty.Subscribe(this, [this] { RefreshContentFitters(); });
+        textSubscription_ = text->layoutDirty.Subscribe(this, [this] { RefreshContentFitters(); });
     }
-}
-
-void ContentFitterRefresh::OnDestroy() {
-    if (engine::Text* text = contentText.get()) text->layoutDirty.Unsubscribe(textToken_);
 }
 
 void ContentFitterRefresh::RemapReferences(const engine::ObjectRemap& map) {

@@ -22,13 +22,12 @@ public:
     void Awake() override;
     void OnEnable() override { RefreshContentFitters(); }
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::ObjectRemap& map) override;
 
 private:
     static void RefreshContentFitter(engine::RectTransform* rect);
 
-    engine::EventToken textToken_;
+    engine::Subscription textSubscription_;
 };
 
 } // namespace Base

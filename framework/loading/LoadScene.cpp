@@ -18,11 +18,7 @@ const bool g_actionsRegistered = [] {
 } // namespace
 
 void LoadScene::Awake() {
-    Base::GameStateManager::OnGameStateChanged.Subscribe(this, &LoadScene::OnGameStateChanged);
-}
-
-void LoadScene::OnDestroy() {
-    Base::GameStateManager::OnGameStateChanged.Unsubscribe(this, &LoadScene::OnGameStateChanged);
+    stateSubscription_ = Base::GameStateManager::OnGameStateChanged.Subscribe(this, &LoadScene::OnGameStateChanged);
 }
 
 void LoadScene::OnDataLoaded() { Base::GameStateManager::Main(false); }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 #include "framework/core/GameState.h"
+#include "engine/events/Subscription.h"
 
 #include <any>
 #include <functional>
@@ -42,7 +43,6 @@ public:
     void OnDataLoaded();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnGameStateChanged(Base::GameState current, Base::GameState last, const std::any& data);
@@ -53,6 +53,7 @@ private:
 
     engine::RoutineHandle loadRoutine_;
     engine::RoutineHandle unloadRoutine_;
+    engine::Subscription stateSubscription_;
 };
 
 /// Replaces every loaded scene with `sceneName` (for a button).

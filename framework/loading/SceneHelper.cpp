@@ -34,18 +34,13 @@ void SceneHelper::Awake() {
     }
     g_instance = engine::Ref<SceneHelper>(this);
     engine::DontDestroyOnLoad(gameObject());
-    engine::SceneManager::sceneLoaded.Subscribe(this, &SceneHelper::OnSceneLoaded);
-    engine::SceneManager::sceneUnloaded.Subscribe(this, &SceneHelper::OnSceneUnloaded);
+    loadedSubscription_ = engine::SceneManager::sceneLoaded.Subscribe(this, &SceneHelper::OnSceneLoaded);
+    unloadedSubscription_ = engine::SceneManager::sceneUnloaded.Subscribe(this, &SceneHelper::OnSceneUnloaded);
 }
 
 void SceneHelper::OnDisable() {
     // Its routines stop with it; requests not yet run go with them.
     pending_.clear();
-}
-
-void SceneHelper::OnDestroy() {
-    engine::SceneManager::sceneLoaded.UnsubscribeTarget(this);
-    engine::SceneManager::sceneUnloaded.UnsubscribeTarget(this);
 }
 
 void SceneHelper::OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/events/Subscription.h"
 
 #include <cstdint>
 #include <deque>
@@ -45,9 +46,10 @@ public:
 
     void Awake() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
+    engine::Subscription loadedSubscription_;
+    engine::Subscription unloadedSubscription_;
     struct Request {
         bool unload = false;
         std::string sceneName;

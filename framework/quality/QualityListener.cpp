@@ -16,12 +16,10 @@ void Switch(const engine::Ref<engine::GameObject>& object, bool on, std::string_
 } // namespace
 
 void QualityFollower::Awake() {
-    QualityManager::OnQualityChanged.Subscribe(this, &QualityFollower::OnQualityChanged);
+    qualitySubscription_ = QualityManager::OnQualityChanged.Subscribe(this, &QualityFollower::OnQualityChanged);
 }
 
 void QualityFollower::OnEnable() { OnQualityChanged(QualityManager::quality()); }
-
-void QualityFollower::OnDestroy() { QualityManager::OnQualityChanged.UnsubscribeTarget(this); }
 
 void QualityListener::OnQualityChanged(Quality level) {
     const bool above = static_cast<int>(onlyActiveThan) < static_cast<int>(level);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/ActionList.h"
 #include "framework/quality/Quality.h"
+#include "engine/events/Subscription.h"
 
 #include <vector>
 
@@ -18,7 +19,9 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
+
+private:
+    engine::Subscription qualitySubscription_;
 };
 
 class QualityListener : public QualityFollower {

@@ -93,9 +93,9 @@ void QualityManager::Awake() {
 }
 
 void QualityManager::Start() {
-    if (engine::Button* b = next.get()) b->onClick.Subscribe(this, &QualityManager::Next);
-    if (engine::Button* b = prev.get()) b->onClick.Subscribe(this, &QualityManager::Prev);
-    if (engine::Button* b = reset.get()) b->onClick.Subscribe(this, &QualityManager::Reset);
+    if (engine::Button* b = next.get()) nextClick_ = b->onClick.Subscribe(this, &QualityManager::Next);
+    if (engine::Button* b = prev.get()) prevClick_ = b->onClick.Subscribe(this, &QualityManager::Prev);
+    if (engine::Button* b = reset.get()) resetClick_ = b->onClick.Subscribe(this, &QualityManager::Reset);
 }
 
 void QualityManager::RemapReferences(const engine::ObjectRemap& map) {

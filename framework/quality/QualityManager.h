@@ -8,6 +8,7 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Selectable.h"
 #include "framework/quality/Quality.h"
+#include "engine/events/Subscription.h"
 
 #include <string>
 
@@ -53,6 +54,9 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override;
 
 private:
+    engine::Subscription nextClick_;
+    engine::Subscription prevClick_;
+    engine::Subscription resetClick_;
     void SetInteractable(engine::Ref<engine::Button>& button, bool on);
 
     static inline Quality quality_ = Quality::Unknown;

@@ -34,7 +34,7 @@ void FirebaseManager::Awake() {
         }
         instance = this;
         engine::DontDestroyOnLoad(gameObject());
-        game::DataManager::OnLevelUp.Subscribe(this, [](int level, std::string characterId, std::string levelMode) {
+        levelUpSubscription_ = game::DataManager::OnLevelUp.Subscribe(this, [](int level, std::string characterId, std::string levelMode) {
             LogLevelUp(level, characterId, levelMode);
         });
     } catch (const std::exception& e) {

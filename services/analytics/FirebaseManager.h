@@ -18,6 +18,7 @@
 #include "engine/sdk/Task.h"
 #include "services/analytics/EventValue.h"
 #include "services/remote/FirebaseStatus.h"
+#include "engine/events/Subscription.h"
 
 namespace Base {
 
@@ -96,6 +97,7 @@ public:
     static void ResetForTests();
 
 private:
+    engine::Subscription levelUpSubscription_;
     static bool AnalyticsReady(std::string_view eventName);
     static void SetUserProperty(std::string_view title, const std::string& text, bool hideValue);
     static void SendStandardEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters);

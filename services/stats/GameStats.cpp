@@ -58,13 +58,11 @@ void GameStatsBase::LogEvent(const std::string& eventName, const std::optional<B
 }
 
 void GameStatsBase::Awake() {
-    stateToken_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
+    stateSubscription_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
         this, [this](Base::GameState current, Base::GameState last, const std::any&) {
             OnGameStateChanged(Base::GameStateName(current), Base::GameStateName(last));
         });
 }
-
-void GameStatsBase::OnDestroy() { Base::GameStateManager::OnGameStateChanged.Unsubscribe(stateToken_); }
 
 void GameStatsBase::OnGameStateChanged(const std::string& current, const std::string& /*last*/) {
     currentState_ = current;

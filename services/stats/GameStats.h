@@ -37,7 +37,6 @@ public:
 
     /// Subscribes to the game-state manager's changes.
     void Awake() override;
-    void OnDestroy() override;
     /// A game-state change, by state names ("Play", "Complete", "GameOver", ...).
     void OnGameStateChanged(const std::string& current, const std::string& last);
     void OnApplicationQuit() override;
@@ -53,7 +52,7 @@ private:
     static inline std::string currentState_;
     static inline float process_ = 0;
     static inline int rank_ = 0;
-    engine::EventToken stateToken_;
+    engine::Subscription stateSubscription_;
 };
 
 /// An opponent or player card of the race (defined with the opponent profiles).

@@ -45,21 +45,21 @@ void PopupMessage::Present(const std::string& titleText, const std::string& mess
                            Callback cancelAction, Callback onHide) {
     if (title) title->SetText(titleText);
     if (message) message->SetText(messageText);
-    if (confirmButton) Bind(*confirmButton, std::move(confirmAction));
+    if (confirmButton) confirmClick_ = Bind(*confirmButton, std::move(confirmAction));
     if (contentConfirmButton) contentConfirmButton->SetText(confirmLabel);
     if (cancelButton) {
         const bool offered = cancelAction || !cancelLabel.empty();
-        Bind(*cancelButton, std::move(cancelAction));
+        cancelClick_ = Bind(*cancelButton, std::move(cancelAction));
         cancelButton->gameObject()->SetActive(offered);
         if (offered && contentCancelButton) contentCancelButton->SetText(cancelLabel);
     }
     if (anim) anim->Show({}, {}, std::move(onHide));
 }
 
-void PopupMessage::Bind(engine::Button& button, Callback action) {
+engine::Subscription PopupMessage::Bind(engine::Button& button, Callback action) {
     button.onClick.Clear();
     engine::Ref<Base::UIAnim> popupAnim = anim;
-    (void)button.onClick.Subscribe([popupAnim, action = std::move(action)] {
+    return button.onClick.Subscribe([popupAnim, action = std::move(action)] {
         if (Base::UIAnim* live = popupAnim.get()) live->Hide(action);
     });
 }

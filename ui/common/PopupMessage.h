@@ -6,6 +6,7 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Selectable.h"
 #include "framework/uianim/UIAnim.h"
+#include "engine/events/Subscription.h"
 
 #include <functional>
 #include <string>
@@ -37,10 +38,12 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override;
 
 private:
+    engine::Subscription confirmClick_;
+    engine::Subscription cancelClick_;
     void Present(const std::string& titleText, const std::string& messageText, const std::string& confirmLabel,
                  Callback confirmAction, const std::string& cancelLabel, Callback cancelAction, Callback onHide);
     /// A click that hides the popup and runs `action` once it is hidden.
-    void Bind(engine::Button& button, Callback action);
+    engine::Subscription Bind(engine::Button& button, Callback action);
 
     static inline engine::Ref<PopupMessage> instance_;
 };

@@ -120,7 +120,7 @@ TEST_F(DataManagerTest, GameStateCountersFollowRaces) {
     auto user = DataManager::UserData;
     std::vector<int> levelUps;
     std::vector<std::string> levelUpCars;
-    DataManager::OnLevelUp.Subscribe([&](int level, std::string carId, std::string) {
+    auto levelUpSubscription = DataManager::OnLevelUp.Subscribe([&](int level, std::string carId, std::string) {
         levelUps.push_back(level);
         levelUpCars.push_back(carId);
     });

@@ -25,7 +25,7 @@ protected:
         });
     }
     void TearDown() override {
-        UserData::OnSoftCurrencyChanged.Unsubscribe(token);
+        token.Reset();
         engine::Services::Reset();
     }
     /// The last value sent for the user property `name`.
@@ -37,7 +37,7 @@ protected:
         return value;
     }
     std::shared_ptr<engine::FakeAnalytics> analytics;
-    engine::EventToken token;
+    engine::Subscription token;
     std::vector<std::pair<int, int>> events;
 };
 

@@ -77,7 +77,7 @@ TEST_F(MobileInputTest, ControllerTypeSwitchesLayoutsAndNotifies) {
     Layout touch, wheel, gyro;
     MobileInput::SetLayouts(&touch, &wheel, &gyro);
     std::vector<MobileController> seen;
-    MobileInput::controllerChanged().Subscribe([&](MobileController c) { seen.push_back(c); });
+    auto changes = MobileInput::controllerChanged().Subscribe([&](MobileController c) { seen.push_back(c); });
     MobileInput::SetController(MobileController::SteeringWheel);
     EXPECT_EQ(wheel.inits, 1);
     EXPECT_EQ(touch.disables, 1);

@@ -132,7 +132,7 @@ TEST_F(VehicleTest, HeavyImpactTearsOffAWheelAndRepairPutsItBack) {
     int reported = 0;
     int collisions = 0;
     car->onWheelDetached = [&](int count) { reported = count; };
-    car->onCarCollision.Subscribe([&](VehicleController&, const Collision& c) {
+    auto collisionSubscription = car->onCarCollision.Subscribe([&](VehicleController&, const Collision& c) {
         if (c.gameObject->name() == "Wall") ++collisions;
     });
     car->inputs()->throttleInput = 1;

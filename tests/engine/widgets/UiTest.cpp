@@ -80,10 +80,12 @@ TEST_F(UiTest, ToggleGroupKeepsOneOnAndNotifies) {
     auto* group = root->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     std::vector<std::string> journal;
+    std::vector<Subscription> subscriptions;
     for (const char* name : {"A", "B", "C"}) {
         auto* t = GameObject::Create(name, root->transform())->AddComponent<Toggle>();
         t->SetGroup(group);
-        t->onValueChanged.Subscribe([&journal, name](bool on) { journal.push_back(std::string(name) + (on ? "+" : "-")); });
+        subscriptions.push_back(t->onValueChanged.Subscribe(
+            [&journal, name](bool on) { journal.push_back(std::string(name) + (on ? "+" : "-")); }));
         toggles.push_back(t);
     }
     struct Case {
@@ -165,7 +167,7 @@ TEST_F(UiTest, ButtonPressedByNameAsAPlayerWould) {
     GameObject* menu = GameObject::Create("Menu", root->transform());
     auto* button = GameObject::Create("ButtonPlay", menu->transform())->AddComponent<Button>();
     int clicks = 0;
-    button->onClick.Subscribe([&] { ++clicks; });
+    auto clickSubscription = button->onClick.Subscribe([&] { ++clicks; });
 
     EXPECT_TRUE(UiQuery::Press("ButtonPlay"));
     EXPECT_TRUE(UiQuery::Press("Canvas/Menu/ButtonPlay"));
@@ -221,7 +223,7 @@ TEST_F(UiTest, SliderClampsAndRoundsAndCounterTweenFormats) {
 
     auto* text = GameObject::Create("Cash", root->transform())->AddComponent<Text>();
     int dirty = 0;
-    text->layoutDirty.Subscribe([&] { ++dirty; });
+    auto dirtySubscription = text->layoutDirty.Subscribe([&] { ++dirty; });
     TweenNumber(*text, 0.0f, 100.0f, 0.5f).SetEase(Ease::Linear);
     for (int i = 0; i < 15; ++i) Step();  // a quarter second
     EXPECT_EQ(text->text(), "50");

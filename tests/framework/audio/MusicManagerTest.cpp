@@ -83,7 +83,7 @@ TEST_F(MusicManagerTest, SwitchingTracksOnUnscaledTime) {
 TEST_F(MusicManagerTest, ToggleOffSilencesThePlayingTrack) {
     engine::Toggle* toggle = nullptr;
     float announced = -1;
-    MusicManager::OnVolumeChanged.Subscribe([&](float v) { announced = v; });
+    auto volumeChanges = MusicManager::OnVolumeChanged.Subscribe([&](float v) { announced = v; });
     Music([&](MusicManager& m) {
         toggle = GameObject::Create("ToggleMusic")->AddComponent<engine::Toggle>();
         m.musicToogle = toggle;

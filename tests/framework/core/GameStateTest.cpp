@@ -32,11 +32,10 @@ public:
         token_ = GameStateManager::OnGameStateChanged.Subscribe(
             [this](GameState c, GameState l, const std::any& d) { entries.push_back({c, l, DataOf(d)}); });
     }
-    ~StateJournal() { GameStateManager::OnGameStateChanged.Unsubscribe(token_); }
     std::vector<Notification> entries;
 
 private:
-    EventToken token_;
+    engine::Subscription token_;
 };
 
 class GameStateTest : public testing_support::EngineTest {
@@ -128,11 +127,11 @@ TEST_F(GameStateTest, HandlersMayUnsubscribeOrDestroyOtherListenersDuringANotifi
         if (GameObject* doomed = secondObject.get()) DestroyImmediate(doomed);
     });
     second->onStateChanged.AddListener([&] { calls.push_back("second"); });
-    EventToken lateToken;
-    EventToken selfToken = GameStateManager::OnGameStateChanged.Subscribe([&](GameState, GameState, const std::any&) {
+    Subscription lateToken;
+    Subscription selfToken = GameStateManager::OnGameStateChanged.Subscribe([&](GameState, GameState, const std::any&) {
         calls.push_back("self");
-        GameStateManager::OnGameStateChanged.Unsubscribe(selfToken);
-        GameStateManager::OnGameStateChanged.Unsubscribe(lateToken);
+        selfToken.Reset();
+        lateToken.Reset();
     });
     lateToken = GameStateManager::OnGameStateChanged.Subscribe(
         [&](GameState, GameState, const std::any&) { calls.push_back("late"); });

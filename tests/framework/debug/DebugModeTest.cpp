@@ -21,7 +21,7 @@ protected:
         token_ = DebugMode::OnChanged.Subscribe([this](bool on) { changes.push_back(on); });
     }
     void TearDown() override {
-        DebugMode::OnChanged.Unsubscribe(token_);
+        token_.Reset();
         Toast::SetPresenter(std::move(previousPresenter_));
         EngineTest::TearDown();
     }
@@ -32,7 +32,7 @@ protected:
 
 private:
     Toast::Presenter previousPresenter_;
-    engine::EventToken token_;
+    engine::Subscription token_;
 };
 
 } // namespace
@@ -70,7 +70,7 @@ TEST_F(DebugModeTest, TheStoredSwitchSurvivesARestartAndTheSetterComparesWithThe
     auto token = AdminMode::OnAdminModeChanged.Subscribe([&](bool on) { admin.push_back(on); });
     AdminMode::SetIsOn(true);
     AdminMode::SetIsOn(true);
-    AdminMode::OnAdminModeChanged.Unsubscribe(token);
+    token.Reset();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("admin_mode"), 1);
     EXPECT_EQ(admin, std::vector<bool>{true});
 }

@@ -80,7 +80,7 @@ TEST_F(ItemDatasTest, SettingCurrentMovesTheSelectionLogsAndAnnouncesOnce) {
     engine::LogCapture capture;
     items.SetCurrent(second);
     items.SetCurrent(second);
-    ItemDatas<ItemData>::OnChanged.Unsubscribe(token);
+    token.Reset();
     EXPECT_FALSE(first->isSelected);
     EXPECT_TRUE(second->isSelected);
     EXPECT_FALSE(second->isOwner);  // owned by the next read

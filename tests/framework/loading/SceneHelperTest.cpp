@@ -85,8 +85,8 @@ TEST_F(SceneHelperTest, ASceneThatGoesAwayBeforeActivationTimesOutAfterThreeSeco
     float loadedAt = -1.0f;
     auto stamp = SceneManager::sceneUnloaded.Subscribe([&](Scene*) { loadedAt = Time::unscaledTime(); });
     EXPECT_EQ(Switch("Menu"), false);
-    SceneManager::sceneLoaded.Unsubscribe(token);
-    SceneManager::sceneUnloaded.Unsubscribe(stamp);
+    token.Reset();
+    stamp.Reset();
     EXPECT_GE(Time::unscaledTime() - loadedAt, 3.0f);
     EXPECT_EQ(progress, (std::vector<float>{0.5f, 0.75f}));
 }

@@ -19,8 +19,8 @@ protected:
         effect = fx->AddComponent<engine::ParticleSystem>();
         effect->maxParticles = 20;
         homing = fx->AddComponent<ParticleLockAt>();
-        homing->OnEmitDone.Subscribe([this](int n) { doneCounts.push_back(n); });
-        homing->OnTarget.Subscribe([this](int) { ++targets; });
+        doneSubscription = homing->OnEmitDone.Subscribe([this](int n) { doneCounts.push_back(n); });
+        targetSubscription = homing->OnTarget.Subscribe([this](int) { ++targets; });
         start = GameObject::Create("Reward")->transform();
         start->SetPosition({-2, -3, 0});
         goal = GameObject::Create("CashCounter")->transform();
@@ -32,6 +32,8 @@ protected:
     engine::Transform* goal = nullptr;
     std::vector<int> doneCounts;
     int targets = 0;
+    engine::Subscription doneSubscription;
+    engine::Subscription targetSubscription;
 };
 
 } // namespace

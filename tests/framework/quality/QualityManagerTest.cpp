@@ -76,7 +76,7 @@ TEST_F(QualityManagerTest, StoredLevelIsClampedAndButtonsStepWithinRange) {
     EXPECT_FALSE(next->interactable());
 
     int changes = 0;
-    QualityManager::OnQualityChanged.Subscribe([&](Quality) { ++changes; });
+    auto qualityChanges = QualityManager::OnQualityChanged.Subscribe([&](Quality) { ++changes; });
     QualityManager::instance()->Next();  // already at Ultra
     EXPECT_EQ(QualityManager::quality(), Quality::Ultra);
     EXPECT_EQ(changes, 0);
@@ -131,4 +131,14 @@ TEST_F(QualityManagerTest, ListenersSwitchObjectsAndLightsByLevel) {
         EXPECT_EQ(none->activeSelf(), c.none);
     }
     EXPECT_EQ(actions, 2);
+}
+
+TEST_F(QualityManagerTest, AManagerThatGoesTakesItsButtonHandlersWithIt) {
+    QualityManager* manager = Panel();
+    Step();
+    EXPECT_EQ(next->onClick.count(), 1);
+    // The buttons outlive the manager, as on a panel that keeps its controls.
+    engine::DestroyImmediate(manager);
+    EXPECT_TRUE(next->onClick.empty());
+    EXPECT_TRUE(prev->onClick.empty());
 }

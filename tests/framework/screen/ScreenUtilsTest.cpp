@@ -38,14 +38,15 @@ protected:
         root->AddComponent<engine::RectTransform>();
         root->AddComponent<engine::Canvas>();
         auto* utils = root->AddComponent<ScreenUtils>();
-        utils->onSizeChanged.Subscribe([&counts](Vector2 size) {
+        subscriptions.push_back(utils->onSizeChanged.Subscribe([&counts](Vector2 size) {
             ++counts.sizeChanged;
             counts.lastSize = size;
-        });
+        }));
         utils->isTable.AddListener([&counts] { ++counts.tablet; });
         utils->isPhone.AddListener([&counts] { ++counts.phone; });
         return utils;
     }
+    std::vector<engine::Subscription> subscriptions;
 };
 
 } // namespace
@@ -112,7 +113,7 @@ TEST_F(ScreenUtilsTest, EmptyRectangleAndMissingScreenFiguresAreGuarded) {
     auto* rect = holder->AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({0, 500});
     auto* utils = holder->AddComponent<ScreenUtils>();
-    utils->onSizeChanged.Subscribe([&counts](Vector2) { ++counts.sizeChanged; });
+    auto sizeChanges = utils->onSizeChanged.Subscribe([&counts](Vector2) { ++counts.sizeChanged; });
     Step();
     EXPECT_EQ(utils->uiRect.height, 500.0f);  // stored
     EXPECT_EQ(counts.sizeChanged, 0);         // but no update

@@ -56,8 +56,8 @@ public:
 
     /// Records status changes and the element's scene events into `journal`.
     void Watch(UIAnim& anim) {
-        anim.OnAnimStatusChanged.Subscribe(
-            [this, n = anim.name()](UIAnimStatus s) { journal.push_back(n + ":" + std::string(UIAnimStatusName(s))); });
+        subscriptions.push_back(anim.OnAnimStatusChanged.Subscribe(
+            [this, n = anim.name()](UIAnimStatus s) { journal.push_back(n + ":" + std::string(UIAnimStatusName(s))); }));
         anim.onShowStart.AddListener([this, n = anim.name()] { journal.push_back(n + ":onShowStart"); });
         anim.onShowCompleted.AddListener([this, n = anim.name()] { journal.push_back(n + ":onShowCompleted"); });
         anim.onHideCompleted.AddListener([this, n = anim.name()] { journal.push_back(n + ":onHideCompleted"); });
@@ -68,6 +68,7 @@ public:
 
     GameObject* root = nullptr;
     std::vector<std::string> journal;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 using Journal = std::vector<std::string>;

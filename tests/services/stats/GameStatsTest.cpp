@@ -119,8 +119,8 @@ TEST_F(GameStatsTest, WithoutACurrentLevelEventsGoOutWithoutParametersOrCounters
 TEST_F(GameStatsTest, FiguresRaiseTheirEventOnlyOnChange) {
     std::vector<float> nitro;
     std::vector<int> ranks;
-    GameStats::OnNitroChanged.Subscribe([&](float v) { nitro.push_back(v); });
-    GameStatsBase::OnRankChanged.Subscribe([&](int v) { ranks.push_back(v); });
+    auto nitroChanges = GameStats::OnNitroChanged.Subscribe([&](float v) { nitro.push_back(v); });
+    auto rankChanges = GameStatsBase::OnRankChanged.Subscribe([&](int v) { ranks.push_back(v); });
     GameStats::SetNitro(5);
     GameStats::SetNitro(5);
     GameStatsBase::SetRank(2);

@@ -311,7 +311,7 @@ TEST_P(SplashTest, ActivatesTheLoadedSceneNoEarlierThanItsLoadTime) {
         if (next && next->name() == "Menu" && activatedAt < 0) activatedAt = engine::Time::time();
     });
     Frames(60 * 4);
-    engine::SceneManager::activeSceneChanged.Unsubscribe(token);
+    token.Reset();
     EXPECT_GE(activatedAt, 2.5f);
     EXPECT_LT(activatedAt, 2.6f);
     ASSERT_TRUE(engine::SceneManager::GetActiveScene());
