@@ -41,7 +41,7 @@ TEST_F(CurrencyTest, AddAndSpendUpdateBalanceTotalsEventsAndSaveOnce) {
     EXPECT_EQ(events.size(), 2u);
     game::CurrencyManager::AddHard(3);
     EXPECT_EQ(user->totalHardCurrency(), 8);
-    game::UserData::OnSoftCurrencyChanged.Unsubscribe(token);
+    token.Reset();
 
     EXPECT_EQ(game::CurrencyManager::SoftName(), "Cash");
     EXPECT_EQ(game::CurrencyManager::ConvertSortToHard(19), 1);

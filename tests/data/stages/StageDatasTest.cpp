@@ -69,7 +69,7 @@ TEST(StageDatasTest, MergeRecomputesUnlocksFromRanks) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(datas->current()->id, "stage_1");
     EXPECT_EQ(datas->currentLevel(), b[1]);
-    game::ItemDatas<game::Stage>::OnChanged.Unsubscribe(token);
+    token.Reset();
 }
 
 TEST(StageDatasTest, MissionsRewardsAndAchievements) {

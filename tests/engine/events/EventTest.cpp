@@ -10,14 +10,14 @@ using namespace engine;
 TEST(Events, HandlersMayUnsubscribeThemselvesAndOthersDuringNotification) {
     Event<int> e;
     std::vector<std::string> calls;
-    EventToken second;
-    EventToken first = e.Subscribe([&](int v) {
+    Subscription second;
+    Subscription first = e.Subscribe([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        e.Unsubscribe(first);
-        e.Unsubscribe(second);
+        first.Reset();
+        e.Unsubscribe(second.token());
     });
     second = e.Subscribe([&](int) { calls.push_back("second"); });
-    e.Subscribe([&](int) { calls.push_back("third"); });
+    Subscription third = e.Subscribe([&](int) { calls.push_back("third"); });
     e.Invoke(1);
     e.Invoke(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "third", "third"}));
@@ -29,7 +29,8 @@ TEST(Events, CopiesHoldTheirOwnHandlers) {
         SCOPED_TRACE(clear ? "Clear" : "Unsubscribe");
         Event<> original;
         int hits = 0;
-        EventToken token = original.Subscribe([&] { ++hits; });
+        Subscription subscription = original.Subscribe([&] { ++hits; });
+        EventToken token = subscription.token();
         Event<> copy = original;
         if (clear) {
             copy.Clear();
@@ -53,9 +54,9 @@ struct Listener {
 TEST(Events, RemoveByTargetAndMethod) {
     Event<int> e;
     Listener a, b;
-    e.Subscribe(&a, &Listener::OnValue);
-    e.Subscribe(&a, &Listener::Other);
-    e.Subscribe(&b, &Listener::OnValue);
+    Subscription aValue = e.Subscribe(&a, &Listener::OnValue);
+    Subscription aOther = e.Subscribe(&a, &Listener::Other);
+    Subscription bValue = e.Subscribe(&b, &Listener::OnValue);
     EXPECT_TRUE(e.Unsubscribe(&a, &Listener::Other));
     e.Invoke(1);
     EXPECT_EQ(a.hits, 1);

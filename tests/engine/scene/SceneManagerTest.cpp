@@ -21,7 +21,7 @@ TEST_F(SceneManagerTest, AsyncSceneLoadReportsProgressInOrder) {
     auto op = SceneManager::LoadSceneAsync("Menu");
     ASSERT_TRUE(op);
     op->allowSceneActivation = false;
-    op->completed.Subscribe([&](AsyncOperation&) { notes.push_back("completed"); });
+    auto completedSubscription = op->completed.Subscribe([&](AsyncOperation&) { notes.push_back("completed"); });
     std::vector<float> progress;
     for (int i = 0; i < 6; ++i) {
         Step();
@@ -37,7 +37,7 @@ TEST_F(SceneManagerTest, AsyncSceneLoadReportsProgressInOrder) {
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(notes, (std::vector<std::string>{"loaded Menu", "completed"}));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Menu");
-    SceneManager::sceneLoaded.Unsubscribe(loadedToken);
+    loadedToken.Reset();
 }
 
 TEST_F(SceneManagerTest, AnUnloadHandlerMayLoadASingleScene) {
@@ -45,13 +45,13 @@ TEST_F(SceneManagerTest, AnUnloadHandlerMayLoadASingleScene) {
     SceneManager::Register("B", 1, [](Scene&) { GameObject::Create("in B"); });
     SceneManager::LoadScene("A");
     bool loadedFromHandler = false;
-    EventToken token = SceneManager::sceneUnloaded.Subscribe([&](Scene*) {
+    Subscription token = SceneManager::sceneUnloaded.Subscribe([&](Scene*) {
         if (loadedFromHandler) return;
         loadedFromHandler = true;
         SceneManager::LoadScene("B");
     });
     SceneManager::LoadScene("B");
-    SceneManager::sceneUnloaded.Unsubscribe(token);
+    token.Reset();
     ASSERT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "B");
     EXPECT_EQ(GameObject::FindObjectsOfType<Transform>().size(), 1u);

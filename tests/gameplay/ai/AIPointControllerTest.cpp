@@ -25,7 +25,7 @@ protected:
         wayEvents.clear();
         car.points->OnLapCountChanged.AddListener([this](const engine::ActionArgument& a) { lapEvents.push_back(std::get<int>(a)); });
         car.points->OnRightWayChanged.AddListener([this](const engine::ActionArgument& a) { wayEvents.push_back(std::get<bool>(a)); });
-        car.points->OnTeleport.Subscribe([this] { ++teleports; });
+        teleportSubscription = car.points->OnTeleport.Subscribe([this] { ++teleports; });
         PlaceOnLine(5, true);
         engine->Step(0.02f);
         car.controller->SetupToRun(game::GameMode::Pvp);
@@ -54,6 +54,7 @@ protected:
     std::vector<bool> wayEvents;
     std::vector<float> distances;
     int teleports = 0;
+    engine::Subscription teleportSubscription;
 };
 
 TEST_F(AIPointControllerTest, TheCurrentPointStaysAheadAndLapsCountFromMinusOne) {
