@@ -1,5 +1,8 @@
 #include "data/vehicles/VehicleData.h"
 
+#include "data/vehicles/PartListeners.h"
+#include "engine/core/GameObject.h"
+
 #include "data/managers/DataManager.h"
 #include "engine/base/Log.h"
 
@@ -148,6 +151,18 @@ std::shared_ptr<WheelBase> VehicleBase::wheelItem() {
 
 std::shared_ptr<PaintBase> VehicleBase::paintItem() {
     return ChosenItem<PaintBase>(DataManager::PaintDatas, paint(), isOwner);
+}
+
+void VehicleBase::SetOptionsChanged(engine::GameObject* car) {
+    if (!car) return;
+    if (auto* wheels = car->GetComponentInChildren<WheelListenerBase>(true)) wheels->OnDataChanged(wheelItem());
+    if (auto* paint = car->GetComponentInChildren<PaintListenerBase>(true)) paint->OnDataChanged(paintItem());
+}
+
+void VehicleBase::SetListener(engine::GameObject* car, bool on) {
+    if (!car) return;
+    if (auto* wheels = car->GetComponentInChildren<WheelListenerBase>(true)) wheels->SetIsListener(on);
+    if (auto* paint = car->GetComponentInChildren<PaintListenerBase>(true)) paint->SetIsListener(on);
 }
 
 void VehicleBase::SetUpgrade(UpgradeList list) {

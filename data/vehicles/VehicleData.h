@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class WheelBase;
@@ -84,6 +88,11 @@ public:
     std::shared_ptr<PaintBase> paintItem();
 
     void SetUpgradeChanged(const std::shared_ptr<UpgradeItem>& upgrade) { OnUpgradeChanged.Invoke(upgrade); }
+    /// Shows this vehicle's wheel and paint on the listeners of `car` (on it
+    /// or below it). Glass is not applied here.
+    void SetOptionsChanged(engine::GameObject* car);
+    /// Switches the wheel and paint listeners of `car` to follow later choices.
+    static void SetListener(engine::GameObject* car, bool on);
 
     /// Replace the lists and forget the cached references into the old ones.
     void SetUpgrade(UpgradeList list);

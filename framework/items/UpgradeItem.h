@@ -37,8 +37,9 @@ struct UpgradeItem : UpgradeItemSave {
 
     /// floor(priceScale x level x priceStep + priceBase); also kept in _price.
     std::int32_t price();
-    /// Value gained per step: (valueMax - valueBase) / maxLevel.
-    float valueStep() const { return (valueMax - valueBase) / static_cast<float>(maxLevel); }
+    /// Value gained per step: (valueMax - valueBase) / maxLevel; 0 for an
+    /// upgrade without levels (a damaged record), which is at its maximum.
+    float valueStep() const { return maxLevel > 0 ? (valueMax - valueBase) / static_cast<float>(maxLevel) : 0.0f; }
     float currentValue() const { return valueBase + valueStep() * static_cast<float>(currentLevel()); }
     float nextValue() const { return valueBase + valueStep() * static_cast<float>(currentLevel() + 1); }
     float maxValue() const { return valueBase + valueStep() * static_cast<float>(maxLevel); }

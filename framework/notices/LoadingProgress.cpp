@@ -1,5 +1,6 @@
 #include "framework/notices/LoadingProgress.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/notices/PresenterSlot.h"
 
 namespace game {
@@ -8,6 +9,11 @@ namespace {
 
 PresenterSlot<void(float)>& Slot() {
     static PresenterSlot<void(float)> slot;
+    static const bool registered = [] {
+        engine::ProcessState::Register("LoadingProgress", [] { slot.Reset(); });
+        return true;
+    }();
+    (void)registered;
     return slot;
 }
 

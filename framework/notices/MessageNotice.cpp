@@ -1,6 +1,7 @@
 #include "framework/notices/MessageNotice.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "framework/notices/PresenterSlot.h"
 
 namespace game {
@@ -9,6 +10,11 @@ namespace {
 
 PresenterSlot<void(const MessageRequest&)>& Slot() {
     static PresenterSlot<void(const MessageRequest&)> slot;
+    static const bool registered = [] {
+        engine::ProcessState::Register("MessageNotice", [] { slot.Reset(); });
+        return true;
+    }();
+    (void)registered;
     return slot;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/notices/Toast.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "framework/notices/PresenterSlot.h"
 
 namespace game {
@@ -9,6 +10,11 @@ namespace {
 
 PresenterSlot<void(const std::string&, float, ToastKind)>& Slot() {
     static PresenterSlot<void(const std::string&, float, ToastKind)> slot;
+    static const bool registered = [] {
+        engine::ProcessState::Register("Toast", [] { slot.Reset(); });
+        return true;
+    }();
+    (void)registered;
     return slot;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/common/UILoading.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenRunner.h"
@@ -17,6 +18,7 @@ constexpr float kFillOnHideSeconds = 0.5f;
 } // namespace
 
 void UILoading::Awake() {
+    engine::ProcessState::Register("UILoading", [] { indexSprite = 0; });
     instance_ = engine::Ref<UILoading>(this);
     if (!anim) anim = GetComponent<Base::UIAnim>();
     LoadingProgress::SetPresenter([](float progress) { SetProcess({}, progress); }, this);

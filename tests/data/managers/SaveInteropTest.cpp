@@ -110,8 +110,14 @@ TEST_F(SaveInteropTest, PlayedSaveOfTheReferenceLoadsAndOurSaveReadsBack) {
               "level track_1_4 rank=3 best=2 trial=639000000000000000\n"
               "vehicle rookie owner=True selected=False upgrades=top_speed:2,acceleration:2,handling:0,nitro:0,\n"
               "vehicle street_hawk owner=True selected=True upgrades=top_speed:0,acceleration:0,handling:0,nitro:0,\n"
+              "vehicle dune_runner owner=False selected=False upgrades=top_speed:0,acceleration:0,handling:0,nitro:0,\n"
               "vehicle blue_comet owner=False selected=False upgrades=top_speed:0,acceleration:0,handling:0,nitro:0,\n"
-              "wheels=2 paints=2 characters=0\n"); // the authored first paint is owned too
+              "vehicle iron_bull owner=False selected=False upgrades=top_speed:0,acceleration:0,handling:0,nitro:0,\n"
+              "vehicle solar_flare owner=False selected=False upgrades=top_speed:0,acceleration:0,handling:0,nitro:0,\n"
+              "vehicle thunder_gt owner=False selected=False upgrades=top_speed:0,acceleration:0,handling:0,nitro:0,\n"
+              "vehicle phantom_x owner=False selected=False upgrades=top_speed:0,acceleration:0,handling:0,nitro:0,\n"
+              // the authored first paint is owned too; items sold for Cash, Token or videos ship unlocked
+              "wheels=5 paints=5 characters=0\n");
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#include "ui/garage/UpgradeListener.h"
+
+#include "data/vehicles/VehicleDatas.h"
+
+namespace game {
+
+void UpgradeListener::Awake() {
+    datasToken_ = ItemDatas<VehicleBase>::OnChanged.Subscribe(this, [this](const std::shared_ptr<VehicleBase>& vehicle) {
+        if (vehicle) vehicleBase = vehicle;
+        UpdateInfo(vehicleBase);
+    });
+    upgradeToken_ = VehicleBase::OnUpgradeChanged.Subscribe(
+        this, [this](const std::shared_ptr<UpgradeItem>&) { UpdateInfo(vehicleBase); });
+}
+
+void UpgradeListener::OnDestroy() {
+    ItemDatas<VehicleBase>::OnChanged.Unsubscribe(datasToken_);
+    VehicleBase::OnUpgradeChanged.Unsubscribe(upgradeToken_);
+}
+
+} // namespace game

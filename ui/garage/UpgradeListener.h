@@ -1,0 +1,23 @@
+#pragma once
+// The garage's upgrade panel: follows the vehicle last reported by the
+// vehicle collection and refreshes on every bought upgrade step.
+#include "ui/garage/VehicleInfoPanel.h"
+
+namespace game {
+
+class UpgradeListener final : public VehicleInfoPanel {
+    ENGINE_COMPONENT(UpgradeListener)
+
+public:
+    /// The vehicle shown.
+    std::shared_ptr<VehicleBase> vehicleBase;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::EventToken datasToken_;
+    engine::EventToken upgradeToken_;
+};
+
+} // namespace game
