@@ -163,10 +163,14 @@ enum class AILevelType : std::int32_t { LOW = 0, MEDIUM = 1, HIGH = 2 };
 
 /// One strength class of AI drivers.
 struct AILevelData {
+    /// Nitro strength of the class's bots.
+    float boosterRate = 0;
     /// Factor applied to a bot's vehicle stats.
     float scaleValue = 1;
     /// Player level point from which the class applies.
     float pointRate = 0;
+    /// Added to the player's level point when the class's strength is worked out.
+    float pointExtra = 0;
     AILevelType type = AILevelType::LOW;
 };
 

@@ -34,6 +34,10 @@ std::optional<nlohmann::json> ParseFile(const std::filesystem::path& file, const
         Log::Error("[Resources] malformed resource \"" + path + "\" (" + file.string() + ") at byte " +
                    std::to_string(e.byte) + ": " + e.what());
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double, say.
+        Log::Error("[Resources] malformed resource \"" + path + "\" (" + file.string() + "): " + e.what());
+        return std::nullopt;
     }
 }
 

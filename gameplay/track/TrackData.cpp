@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -29,9 +31,38 @@ std::vector<TrackPose> ReadPoses(const nlohmann::json& j, const char* key) {
     return out;
 }
 
+/// A wrong-typed or non-finite setting keeps its default, logged with the map and the key.
+template <typename T>
+void ReadSetting(const nlohmann::json& block, const char* key, T& out, const std::string& source) {
+    if (!block.contains(key)) return;
+    const auto& value = block.at(key);
+    const bool fits = std::is_same_v<T, bool> ? value.is_boolean()
+                      : std::is_integral_v<T> ? value.is_number_integer()
+                                              : value.is_number() && std::isfinite(value.get<double>());
+    if (!fits) {
+        Log::Error("[Track] " + source + ": levelMap." + key + " is not a valid value; the default stays");
+        return;
+    }
+    out = value.get<T>();
+}
+
+TrackLevelSettings ReadLevelSettings(const nlohmann::json& json, const std::string& source) {
+    TrackLevelSettings settings;
+    if (!json.contains("levelMap")) return settings;
+    const auto& block = json.at("levelMap");
+    if (!block.is_object()) {
+        Log::Error("[Track] " + source + ": levelMap is not an object; the defaults stay");
+        return settings;
+    }
+    ReadSetting(block, "teleportCheckPoint", settings.teleportCheckPoint, source);
+    ReadSetting(block, "startCarControl", settings.startCarControl, source);
+    ReadSetting(block, "cameraTrackDistance", settings.cameraTrackDistance, source);
+    return settings;
+}
+
 } // namespace
 
-std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::string& error) {
+std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::string& error, const std::string& source) {
     try {
         TrackData data;
         data.closed = json.value("closed", true);
@@ -58,6 +89,7 @@ std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::st
                                     {ReadVector(o.at("position")),
                                      o.contains("rotation") ? ReadVector(o.at("rotation")) : Vector3{}}});
         }
+        data.levelMap = ReadLevelSettings(json, source);
         return data;
     } catch (const std::exception& e) {
         error = e.what();
@@ -69,7 +101,7 @@ std::optional<TrackData> TrackData::Load(const std::string& resourcePath) {
     auto json = Resources::Load(resourcePath);
     if (!json) return std::nullopt;
     std::string error;
-    auto data = FromJson(*json, error);
+    auto data = FromJson(*json, error, resourcePath);
     if (!data) Log::Error("[Track] '" + resourcePath + "' is not a valid map: " + error);
     return data;
 }

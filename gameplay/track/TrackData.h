@@ -50,6 +50,16 @@ struct TrackObject {
     TrackPose pose;
 };
 
+/// The level's race settings, from the map's "levelMap" block.
+struct TrackLevelSettings {
+    /// Failed cars go back to checkpoints.
+    bool teleportCheckPoint = false;
+    /// Control flags of the cars at the start (−1: every control).
+    int startCarControl = -1;
+    /// Camera tracking distance (−1: the camera's own).
+    float cameraTrackDistance = -1;
+};
+
 struct TrackData {
     bool closed = true;
     float width = 12;
@@ -63,9 +73,11 @@ struct TrackData {
     std::vector<Vector3> racingLine;
     std::vector<TrafficPoint> traffic;
     std::vector<TrackObject> objects;
+    TrackLevelSettings levelMap;
 
-    /// Parses a map; nothing (with `error` saying why) for malformed data.
-    static std::optional<TrackData> FromJson(const nlohmann::json& json, std::string& error);
+    /// Parses a map (`source` names it in log lines); nothing (with `error` saying why) for malformed data.
+    static std::optional<TrackData> FromJson(const nlohmann::json& json, std::string& error,
+                                             const std::string& source = "map");
     /// Loads a map resource ("Maps/TestLoop"); logs and returns nothing when
     /// it is missing or malformed.
     static std::optional<TrackData> Load(const std::string& resourcePath);

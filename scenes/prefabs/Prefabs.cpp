@@ -1,9 +1,13 @@
 #include "scenes/prefabs/Prefabs.h"
 
+#include "scenes/prefabs/CarPrefab.h"
+#include "scenes/prefabs/LevelPrefab.h"
+
 namespace game {
 
 void RegisterPrefabs() {
-    // One registration call a template family, e.g. RegisterCarPrefabs();
+    RegisterCarPrefabs();
+    RegisterLevelPrefabs();
 }
 
 } // namespace game
