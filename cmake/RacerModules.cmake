@@ -15,7 +15,9 @@
 #   modules it uses (the table in engine/CMakeLists.txt); for a game folder the
 #   layer below as a whole (`engine`, `framework`, `data`) and the folders of
 #   its own layer it uses (`data_managers`, `services_analytics`, ...).
-#   Configuring fails when DEPENDS names a library above the module's own.
+#   Configuring fails when DEPENDS names a library above the module's own;
+#   the include check (tools/check_includes.py, run by CTest) fails when a
+#   folder includes a header of a library it does not reach through DEPENDS.
 # - LIBS names outside libraries (Bullet, libcurl ...) it uses.
 # - TESTING keeps the library out of its layer's aggregate (engine_testing:
 #   linked by tests and benchmarks only).

@@ -14,6 +14,9 @@ ui may include one another. tests/ and bench/ may include anything.
 Headers under a `detail/` folder belong to the folder that holds it: only
 files below that folder include them.
 
+Each folder's library (racer_add_module in its layer's CMakeLists.txt) must
+name, in its DEPENDS, the library of every other folder it includes.
+
 Inside engine/, bottom to top:
     base < core < modules (one folder each) < runtime
 A module may include base, core and other modules, as long as the modules'
@@ -138,6 +141,84 @@ def find_cycle(edges):
     return None
 
 
+MODULE_CALL = re.compile(r"racer_add_module\(([^)]*)\)", re.S)
+LAYER_CALL = re.compile(r"racer_add_layer\(\s*(\w+)\s*\)")
+
+
+class Libraries:
+    """The libraries the CMake files declare with racer_add_module: which
+    folder each holds and what it names in DEPENDS. An include from one
+    library's folder into another's must be among what the first names,
+    directly or through what those name (a layer's aggregate names all of its
+    libraries)."""
+
+    def __init__(self, root):
+        self.folders = {}   # library -> (folder, flat)
+        self.depends = {}   # library -> names in DEPENDS
+        self.flags = {}     # library -> FLAT, TESTING
+        self.listed_in = {}  # library -> the CMake file that declares it
+        self.layers = {}    # aggregate -> its libraries
+        for folder in SHIPPED:
+            path = os.path.join(root, folder, "CMakeLists.txt")
+            if not os.path.exists(path):
+                continue
+            with open(path, encoding="utf-8") as f:
+                text = re.sub(r"#[^\n]*", "", f.read())
+            for call in MODULE_CALL.finditer(text):
+                self.add(call.group(1).split(), folder + "/CMakeLists.txt")
+            for layer in LAYER_CALL.finditer(text):
+                name = layer.group(1)
+                self.layers[name] = [m for m in self.folders if self.layer_of(m) == name and
+                                     "TESTING" not in self.flags[m]]
+
+    def add(self, words, listed_in):
+        name, folder, rest = words[0], words[1], words[2:]
+        flags, depends, section = [], [], None
+        for word in rest:
+            if word in ("DEPENDS", "LIBS"):
+                section = word
+            elif section == "DEPENDS":
+                depends.append(word)
+            elif section is None:
+                flags.append(word)
+        self.folders[name] = (folder, "FLAT" in flags)
+        self.depends[name] = depends
+        self.flags[name] = flags
+        self.listed_in[name] = listed_in
+
+    def layer_of(self, name):
+        return self.folders[name][0].split("/", 1)[0]
+
+    def of(self, path):
+        """The library whose folder holds `path`, or None."""
+        best = None
+        directory = os.path.dirname(path)
+        for name, (folder, flat) in self.folders.items():
+            inside = directory == folder if flat else (directory + "/").startswith(folder + "/")
+            if inside and (best is None or len(folder) > len(self.folders[best][0])):
+                best = name
+        return best
+
+    def reach(self, name):
+        """Every library `name` links, through DEPENDS and aggregates."""
+        seen, todo = set(), list(self.depends.get(name, ()))
+        while todo:
+            item = todo.pop()
+            if item in seen:
+                continue
+            seen.add(item)
+            todo.extend(self.layers.get(item, ()))
+            todo.extend(self.depends.get(item, ()))
+        return seen
+
+
+def undeclared(libraries, source, target):
+    src, dst = libraries.of(source), libraries.of(target)
+    if src is None or dst is None or src == dst or dst in libraries.reach(src):
+        return None
+    return "%s does not name %s in DEPENDS (%s)" % (src, dst, libraries.listed_in[src])
+
+
 def sources(root):
     for folder in SHIPPED:
         base = os.path.join(root, folder)
@@ -151,6 +232,7 @@ def sources(root):
 def check(root):
     """Returns the list of problems found, each a printable line."""
     problems = []
+    libraries = Libraries(root)
     module_edges = {}
     module_witness = {}
     for source in sources(root):
@@ -163,7 +245,8 @@ def check(root):
                 if target is None:
                     continue
                 why = layer_violation(source, target) or detail_violation(source, target) or \
-                    testing_violation(source, target) or engine_violation(source, target)
+                    testing_violation(source, target) or engine_violation(source, target) or \
+                    undeclared(libraries, source, target)
                 if why:
                     problems.append('%s:%d: includes "%s": %s' % (source, number, match.group(1), why))
                     continue

@@ -109,5 +109,63 @@ class RefusedIncludes(unittest.TestCase):
         self.assertIn("engine/physics -> engine/nav", problems[0])
 
 
+class DeclaredLibraries(unittest.TestCase):
+    CMAKE = {
+        "engine/CMakeLists.txt": """
+racer_add_module(engine_base    engine/base)
+racer_add_module(engine_core    engine/core    DEPENDS engine_base)
+racer_add_module(engine_events  engine/events  DEPENDS engine_core)
+racer_add_module(engine_physics engine/physics DEPENDS engine_core
+  LIBS racer_bullet)
+racer_add_module(engine_vehicle engine/vehicle DEPENDS engine_physics)
+# racer_add_module(engine_vehicle engine/vehicle DEPENDS engine_events)  a comment counts for nothing
+racer_add_module(engine_testing engine/testing TESTING DEPENDS engine_vehicle)
+racer_add_layer(engine)
+""",
+        "gameplay/CMakeLists.txt": """
+racer_add_module(gameplay_shared gameplay FLAT DEPENDS engine)
+racer_add_module(gameplay_race   gameplay/race DEPENDS engine gameplay_shared)
+racer_add_module(gameplay_ai     gameplay/ai   DEPENDS engine)
+racer_add_layer(gameplay)
+""",
+    }
+
+    def run_with_cmake(self, files):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in self.CMAKE.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w") as f:
+                    f.write(text)
+            for path, includes in files.items():
+                full = os.path.join(root, path)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "w") as f:
+                    f.writelines('#include "%s"\n' % i for i in includes)
+            return check_includes.check(root)
+
+    def test_named_directly_or_through_what_is_named(self):
+        self.assertEqual(self.run_with_cmake({
+            "engine/vehicle/Car.cpp": ["engine/physics/Body.h", "engine/core/GameObject.h", "engine/base/Log.h"],
+            "gameplay/race/Level.cpp": ["gameplay/Hooks.h", "engine/vehicle/Car.h", "engine/events/Event.h"],
+            "gameplay/Hooks.cpp": ["gameplay/Hooks.h"],
+        }), [])
+
+    def test_unnamed_library_is_reported_with_its_cmake_file(self):
+        cases = [
+            ("engine/vehicle/Car.cpp", "engine/events/Event.h", "engine_vehicle does not name engine_events",
+             "engine/CMakeLists.txt"),
+            ("gameplay/ai/Driver.cpp", "gameplay/race/Level.h", "gameplay_ai does not name gameplay_race",
+             "gameplay/CMakeLists.txt"),
+            ("gameplay/ai/Driver.cpp", "gameplay/Hooks.h", "gameplay_ai does not name gameplay_shared",
+             "gameplay/CMakeLists.txt"),
+        ]
+        for source, included, why, listed_in in cases:
+            with self.subTest(source=source, included=included):
+                problems = self.run_with_cmake({source: [included]})
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(why, problems[0])
+                self.assertIn(listed_in, problems[0])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
