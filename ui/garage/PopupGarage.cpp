@@ -43,9 +43,9 @@ void PopupGarage::Start() {
         engine::Toggle* toggle = toggles[i].get();
         if (!toggle) continue;
         const int index = static_cast<int>(i);
-        (void)toggle->onValueChanged.Subscribe(this, [this, index](bool on) {
+        tabSubscriptions_.push_back(toggle->onValueChanged.Subscribe([this, index](bool on) {
             if (on) SwitchData(index);
-        });
+        }));
     }
 }
 

@@ -42,6 +42,7 @@ private:
     void ShowWheels();
     void ShowPaints();
 
+    std::vector<engine::Subscription> tabSubscriptions_;
     static inline engine::Ref<PopupGarage> instance_;
 };
 

@@ -22,15 +22,16 @@ void PopupVehicle::Awake() {
         this, [this](const std::shared_ptr<VehicleBase>& vehicle) { UpdateInfo(vehicle); });
 }
 
-void PopupVehicle::OnDestroy() { ItemDatas<VehicleBase>::OnChanged.Unsubscribe(datasToken_); }
+void PopupVehicle::OnDestroy() { datasToken_.Reset(); }
 
 void PopupVehicle::Start() {
     if (buttonPlay) {
         buttonPlay->onClick.Clear();
-        (void)buttonPlay->onClick.Subscribe([this] { PlayClick(); });
+        playSubscription_ = buttonPlay->onClick.Subscribe([this] { PlayClick(); });
     }
     if (dropdown) {
-        (void)dropdown->onValueChanged.Subscribe(this, [this](int option) { gameMode = static_cast<GameFlowMode>(option); });
+        modeSubscription_ =
+            dropdown->onValueChanged.Subscribe([this](int option) { gameMode = static_cast<GameFlowMode>(option); });
     }
 }
 

@@ -36,7 +36,9 @@ public:
 private:
     void PlayClick();
 
-    engine::EventToken datasToken_;
+    engine::Subscription datasToken_;
+    engine::Subscription playSubscription_;
+    engine::Subscription modeSubscription_;
     static inline engine::Ref<PopupVehicle> instance_;
 };
 

@@ -85,7 +85,8 @@ public:
         for (const Item& item : list) {
             Card* card = CreateCard();
             if (!card) continue;
-            card->OnSelected.Subscribe(this, [this](UISelectItemBase<T>* sender) { OnItemSelected(sender); });
+            cardSubscriptions_.push_back(
+                card->OnSelected.Subscribe([this](UISelectItemBase<T>* sender) { OnItemSelected(sender); }));
             uiList.emplace_back(card);
             card->Init(item);
             OnCardCreated(*card);
@@ -181,8 +182,9 @@ protected:
     /// Replaces the button's listeners with `action`.
     static void Bind(engine::Button* button, Callback action) {
         if (!button) return;
+        // The button holds its action until the next Bind clears it.
         button->onClick.Clear();
-        (void)button->onClick.Subscribe(std::move(action));
+        button->onClick.Subscribe(std::move(action)).Release();
     }
 
     /// Refills one card and its buttons; the current card stays selected.
@@ -212,12 +214,14 @@ private:
             if (Card* live = card.get()) engine::Destroy(live->gameObject());
         }
         uiList.clear();
+        cardSubscriptions_.clear();
         list.clear();
         _current = {};
         listSource_ = nullptr;
     }
 
     const std::vector<Item>* listSource_ = nullptr;
+    std::vector<engine::Subscription> cardSubscriptions_;
 };
 
 } // namespace game

@@ -72,8 +72,8 @@ public:
         datasToken_ = ItemDatas<T>::OnChanged.Subscribe(this, [this](const Item& item) { DatasOnChanged(item); });
     }
     void OnDestroy() override {
-        this->OnCurrentChanged.Unsubscribe(changedToken_);
-        ItemDatas<T>::OnChanged.Unsubscribe(datasToken_);
+        changedToken_.Reset();
+        datasToken_.Reset();
     }
     void Start() override {
         List::Bind(this->buttonSelect.get(), [] { ShowGarageTab(0); });
@@ -128,8 +128,8 @@ private:
         });
     }
 
-    engine::EventToken changedToken_;
-    engine::EventToken datasToken_;
+    engine::Subscription changedToken_;
+    engine::Subscription datasToken_;
 };
 
 } // namespace game

@@ -133,7 +133,7 @@ public:
     }
     void OnEnable() override { isSuggestion = true; }
     void OnDestroy() override {
-        if (engine::Button* click = button.get()) click->onClick.Unsubscribe(clickToken_);
+        if (engine::Button* click = button.get()) clickToken_.Reset();
     }
     void RemapReferences(const engine::ObjectRemap& map) override {
         map.Remap(contentTransform);
@@ -209,7 +209,7 @@ private:
         return GetComponent<engine::RectTransform>();
     }
 
-    engine::EventToken clickToken_;
+    engine::Subscription clickToken_;
 };
 
 } // namespace game

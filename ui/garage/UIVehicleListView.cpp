@@ -20,7 +20,7 @@ void UIVehicleListView::OnEnable() {
         this, [this](const std::shared_ptr<VehicleBase>&) { FillData(false); });
 }
 
-void UIVehicleListView::OnDisable() { ItemDatas<VehicleBase>::OnChanged.Unsubscribe(datasToken_); }
+void UIVehicleListView::OnDisable() { datasToken_.Reset(); }
 
 void UIVehicleListView::RemapReferences(const engine::ObjectRemap& map) {
     UIItemBaseListView::RemapReferences(map);

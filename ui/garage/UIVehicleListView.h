@@ -35,7 +35,7 @@ private:
     void BuySoft();
     void BuyWithVideo();
 
-    engine::EventToken datasToken_;
+    engine::Subscription datasToken_;
 };
 
 } // namespace game

@@ -14,8 +14,8 @@ void UpgradeListener::Awake() {
 }
 
 void UpgradeListener::OnDestroy() {
-    ItemDatas<VehicleBase>::OnChanged.Unsubscribe(datasToken_);
-    VehicleBase::OnUpgradeChanged.Unsubscribe(upgradeToken_);
+    datasToken_.Reset();
+    upgradeToken_.Reset();
 }
 
 } // namespace game

@@ -16,8 +16,8 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::EventToken datasToken_;
-    engine::EventToken upgradeToken_;
+    engine::Subscription datasToken_;
+    engine::Subscription upgradeToken_;
 };
 
 } // namespace game

@@ -52,7 +52,7 @@ void UIUpgradeItem::Awake() {
 }
 
 void UIUpgradeItem::OnDestroy() {
-    if (upgradeButton) upgradeButton->onClick.Unsubscribe(clickToken_);
+    if (upgradeButton) clickToken_.Reset();
 }
 
 void UIUpgradeItem::RemapReferences(const engine::ObjectRemap& map) {
@@ -124,7 +124,7 @@ void UIUpgradeInfo::OnEnable() {
     });
 }
 
-void UIUpgradeInfo::OnDisable() { VehicleBase::OnUpgradeChanged.Unsubscribe(upgradeToken_); }
+void UIUpgradeInfo::OnDisable() { upgradeToken_.Reset(); }
 
 void UIUpgradeInfo::RemapReferences(const engine::ObjectRemap& map) {
     for (auto* label : {&nameLabel, &changeLabel, &currentLabel, &maxLabel}) map.Remap(*label);

@@ -64,7 +64,7 @@ public:
 
 private:
     bool Pay(CurrencyType currency, int price);
-    engine::EventToken clickToken_;
+    engine::Subscription clickToken_;
 };
 
 /// One upgrade's value drawn as a bar (its x scale).
@@ -90,7 +90,7 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override;
 
 private:
-    engine::EventToken upgradeToken_;
+    engine::Subscription upgradeToken_;
 };
 
 class TabButton final : public engine::Component {

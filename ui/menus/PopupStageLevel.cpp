@@ -28,17 +28,17 @@ void PopupStageLevel::Awake() {
     if (!anim) anim = GetComponent<Base::UIAnim>();
     for (auto [toggle, mode] : Tabs()) {
         const GameMode tab = mode;
-        (void)toggle->onValueChanged.Subscribe(this, [this, tab](bool on) {
+        tabSubscriptions_.push_back(toggle->onValueChanged.Subscribe([this, tab](bool on) {
             if (!on) return;
             SetGameMode(tab);
             FillData(tab);
-        });
+        }));
     }
     if (gridLayout) gridItemWidth = gridLayout->cellSize.x + gridLayout->spacing.x;
     stateToken_ = Base::GameStateManager::OnGameStateChanged.Subscribe(this, &PopupStageLevel::OnGameStateChanged);
 }
 
-void PopupStageLevel::OnDestroy() { Base::GameStateManager::OnGameStateChanged.Unsubscribe(stateToken_); }
+void PopupStageLevel::OnDestroy() { stateToken_.Reset(); }
 
 void PopupStageLevel::OnEnable() {
     const GameMode filter = gameMode();

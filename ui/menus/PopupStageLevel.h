@@ -78,7 +78,8 @@ private:
     void ScrollToCurrent();
     void OnGameStateChanged(Base::GameState current, Base::GameState last, const std::any& data);
 
-    engine::EventToken stateToken_;
+    engine::Subscription stateToken_;
+    std::vector<engine::Subscription> tabSubscriptions_;
     static inline engine::Ref<PopupStageLevel> instance_;
 };
 

@@ -61,8 +61,8 @@ void UISelectStageLevel::Awake() {
 }
 
 void UISelectStageLevel::OnDestroy() {
-    if (button) button->onClick.Unsubscribe(clickToken_);
-    if (buttonAdsTrial) buttonAdsTrial->onClick.Unsubscribe(trialToken_);
+    if (button) clickToken_.Reset();
+    if (buttonAdsTrial) trialToken_.Reset();
 }
 
 void UISelectStageLevel::RemapReferences(const engine::ObjectRemap& map) {

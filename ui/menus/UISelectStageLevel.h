@@ -66,8 +66,8 @@ private:
     void FillMode(const StageLevel& level, bool showGameModeInfo);
     engine::SpritePtr IconOf(GameMode mode) const;
 
-    engine::EventToken clickToken_;
-    engine::EventToken trialToken_;
+    engine::Subscription clickToken_;
+    engine::Subscription trialToken_;
 };
 
 /// The text a card shows for a mode ("RACE" for Pvp, ...); empty for none.

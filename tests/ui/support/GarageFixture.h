@@ -39,7 +39,7 @@ protected:
         softToken_ = game::UserData::OnSoftCurrencyChanged.Subscribe([this](int, int) { ++softEvents; });
     }
     void TearDown() override {
-        game::UserData::OnSoftCurrencyChanged.Unsubscribe(softToken_);
+        softToken_.Reset();
         DataTest::TearDown();
     }
 
@@ -74,7 +74,7 @@ protected:
     int softEvents = 0;
 
 private:
-    engine::EventToken softToken_;
+    engine::Subscription softToken_;
 };
 
 } // namespace testing_support
