@@ -1,5 +1,7 @@
 #include "scenes/prefabs/CarPrefab.h"
 
+#include "scenes/prefabs/CarCustomisation.h"
+
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -294,6 +296,7 @@ GameObject* BuildCar(const std::string& name) {
 
     ReadPoints(r, r.Block(*model, "pointController"), *root->AddComponent<AIPointController>());
     ReadDriver(r, r.Block(*model, "autoPilot"), *root->AddComponent<AutoPilot>());
+    AddCustomisationListeners(root);
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/Prefabs.h"
 
+#include "scenes/prefabs/CarCustomisation.h"
 #include "scenes/prefabs/CarPrefab.h"
 #include "scenes/prefabs/LevelPrefab.h"
 
@@ -7,6 +8,7 @@ namespace game {
 
 void RegisterPrefabs() {
     RegisterCarPrefabs();
+    RegisterWheelPrefabs();
     RegisterLevelPrefabs();
 }
 
