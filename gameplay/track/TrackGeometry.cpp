@@ -28,7 +28,9 @@ void TrackGeometry::Build(const TrackData& data) {
     racing_ = data.racingLine.size() >= 2 ? CatmullRomPath(data.racingLine, data.closed) : centre_;
     road_ = TrackMeshBuilder::BuildRoad(data, centre_);
     ground_ = TrackMeshBuilder::BuildGround(road_);
+    edges_ = TrackMeshBuilder::BuildEdges(data, road_);
     PlaceMesh(transform(), "Road", PhysicsLayers::Road, road_);
+    PlaceMesh(transform(), "Edges", PhysicsLayers::Road, edges_);
     PlaceMesh(transform(), "Ground", PhysicsLayers::Default, ground_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The track of a loaded map: builds the road and ground of its data as static
-// triangle-mesh colliders (children "Road" on the "Road" layer and "Ground" on
-// "Default") and keeps the curves and meshes for the racing line, the
+// The track of a loaded map: builds the road, its edges and the ground of its
+// data as static triangle-mesh colliders (children "Road" and "Edges" on the
+// "Road" layer and "Ground" on "Default") and keeps the curves and meshes for the racing line, the
 // navigation mesh and the game.
 #include "engine/core/Component.h"
 #include "gameplay/track/CatmullRomPath.h"
@@ -27,6 +27,8 @@ public:
     const TrackData& data() const { return data_; }
     const TrackMesh& road() const { return road_; }
     const TrackMesh& ground() const { return ground_; }
+    /// Kerbs and solid sides along the road's edges.
+    const TrackMesh& edges() const { return edges_; }
     const CatmullRomPath& centrePath() const { return centre_; }
     /// The racing line (the centre line when the map gives none).
     const CatmullRomPath& racingPath() const { return racing_; }
@@ -35,6 +37,7 @@ private:
     TrackData data_;
     TrackMesh road_;
     TrackMesh ground_;
+    TrackMesh edges_;
     CatmullRomPath centre_;
     CatmullRomPath racing_;
 };

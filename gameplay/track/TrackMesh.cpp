@@ -35,6 +35,23 @@ std::vector<float> SectionDistances(const TrackData& data, float length) {
     return at;
 }
 
+float GroundHeight(const TrackMesh& road) {
+    float lowest = road.vertices.front().y;
+    for (Vector3 v : road.vertices) lowest = std::min(lowest, v.y);
+    return lowest - 0.05f;
+}
+
+/// Adds the triangle a, b, c facing `outward` (its normal's side).
+void AddFacing(TrackMesh& mesh, int a, int b, int c, Vector3 outward) {
+    const Vector3 n = Vector3::Cross(mesh.vertices[static_cast<std::size_t>(b)] - mesh.vertices[static_cast<std::size_t>(a)],
+                                     mesh.vertices[static_cast<std::size_t>(c)] - mesh.vertices[static_cast<std::size_t>(a)]);
+    if (Vector3::Dot(n, outward) >= 0) {
+        mesh.indices.insert(mesh.indices.end(), {a, b, c});
+    } else {
+        mesh.indices.insert(mesh.indices.end(), {a, c, b});
+    }
+}
+
 } // namespace
 
 float TrackMeshBuilder::RampHeight(const TrackData& data, float s) {
@@ -71,6 +88,46 @@ TrackMesh TrackMeshBuilder::BuildRoad(const TrackData& data, const CatmullRomPat
     return mesh;
 }
 
+TrackMesh TrackMeshBuilder::BuildEdges(const TrackData& data, const TrackMesh& road) {
+    TrackMesh mesh;
+    const int sections = static_cast<int>(road.vertices.size() / 2);
+    if (sections < 2) return mesh;
+    constexpr int kProfile = 4;   // road edge, kerb rise, kerb top, under the ground
+    constexpr float kBuried = 0.3f;
+    const float ground = GroundHeight(road);
+    // Profiles: per section, the left side's points then the right side's.
+    std::vector<Vector3> outwards;
+    for (int i = 0; i < sections; ++i) {
+        const Vector3 left = road.vertices[static_cast<std::size_t>(2 * i)];
+        const Vector3 right = road.vertices[static_cast<std::size_t>(2 * i + 1)];
+        Vector3 across = right - left;
+        across.y = 0;
+        across = across.normalized();
+        for (int sign : {-1, 1}) {
+            const Vector3 edge = sign < 0 ? left : right;
+            const Vector3 out = across * static_cast<float>(sign);
+            const Vector3 top = edge + out * kKerbWidth + Vector3::up() * kKerbHeight;
+            const Vector3 foot{top.x, ground - kBuried, top.z};
+            mesh.vertices.insert(mesh.vertices.end(),
+                                 {edge, edge + out * (kKerbWidth * 0.25f) + Vector3::up() * kKerbHeight, top, foot});
+            outwards.push_back(out);
+        }
+    }
+    const int strips = data.closed ? sections : sections - 1;
+    for (int i = 0; i < strips; ++i) {
+        const int j = (i + 1) % sections;
+        for (int side = 0; side < 2; ++side) {
+            const int a = (2 * i + side) * kProfile, b = (2 * j + side) * kProfile;
+            const Vector3 facing = outwards[static_cast<std::size_t>(2 * i + side)] + Vector3::up();
+            for (int k = 0; k + 1 < kProfile; ++k) {
+                AddFacing(mesh, a + k, b + k, a + k + 1, facing);
+                AddFacing(mesh, a + k + 1, b + k, b + k + 1, facing);
+            }
+        }
+    }
+    return mesh;
+}
+
 TrackMesh TrackMeshBuilder::BuildGround(const TrackMesh& road, float margin) {
     TrackMesh mesh;
     if (road.vertices.empty()) return mesh;
@@ -79,7 +136,7 @@ TrackMesh TrackMeshBuilder::BuildGround(const TrackMesh& road, float margin) {
         lo = Vector3::Min(lo, v);
         hi = Vector3::Max(hi, v);
     }
-    const float y = lo.y - 0.05f;
+    const float y = GroundHeight(road);
     mesh.vertices = {{lo.x - margin, y, lo.z - margin}, {lo.x - margin, y, hi.z + margin},
                      {hi.x + margin, y, lo.z - margin}, {hi.x + margin, y, hi.z + margin}};
     mesh.indices = {0, 1, 2, 2, 1, 3};

@@ -4,6 +4,7 @@
 #include "gameplay/track/TrackGeometry.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,6 +55,20 @@ TEST_F(TrackTest, TestMapBuildsAnUpFacingRoadWithItsRamp) {
     auto off = Physics::Raycast({0, 5, 0}, Vector3::down(), 10);
     ASSERT_TRUE(off);
     EXPECT_EQ(off->transform->gameObject()->name(), "Ground");
+
+    // The ramp is solid: from beside the road a level ray meets its side, a
+    // face whose normal points away from the road.
+    const Vector3 out = Vector3::Cross(Vector3::up(), track->centrePath().TangentAt(98)).normalized();
+    const Vector3 beside = track->centrePath().PointAt(98) + out * (data->width * 0.5f + 3) + Vector3{0, 0.6f, 0};
+    auto wall = Physics::Raycast(beside, -out, 5);
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->transform->gameObject()->name(), "Edges");
+    EXPECT_GT(Vector3::Dot(wall->normal, out), 0.95f);
+    const TrackMesh& edges = track->edges();
+    ASSERT_FALSE(edges.indices.empty());
+    const float lowest = std::min_element(edges.vertices.begin(), edges.vertices.end(),
+                                          [](Vector3 a, Vector3 b) { return a.y < b.y; })->y;
+    EXPECT_LT(lowest, track->ground().vertices.front().y) << "the sides reach under the ground";
 }
 
 TEST_F(TrackTest, MalformedMapsAreRefusedWithAReason) {
