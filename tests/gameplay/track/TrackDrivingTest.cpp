@@ -1,7 +1,8 @@
-// Cars against the sides of the generated road: the ramp's sides and the
+// Cars on the generated road: its ramp throws them close to ballistic, and the
 // road's edges push a car away instead of tearing its wheels off.
 #include "../../engine/physics/PhysicsFixture.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/testing/CarFactory.h"
 #include "engine/vehicle/RaycastVehicleController.h"
 #include "gameplay/track/TrackGeometry.h"
@@ -13,9 +14,9 @@ using namespace engine;
 
 namespace {
 
-class TrackEdgesTest : public physics_test::PhysicsTest {};
+class TrackDrivingTest : public physics_test::PhysicsTest {};
 
-TEST_F(TrackEdgesTest, ACarAt80GlancesOffTheRampSideOrDrivesOverTheRoadKerbOnItsWheels) {
+TEST_F(TrackDrivingTest, ACarAt80GlancesOffTheRampSideOrDrivesOverTheRoadKerbOnItsWheels) {
     auto data = TrackData::Load("Maps/TestLoop");
     ASSERT_TRUE(data);
     auto* track = TrackGeometry::Spawn(*data)->GetComponent<TrackGeometry>();
@@ -65,6 +66,43 @@ TEST_F(TrackEdgesTest, ACarAt80GlancesOffTheRampSideOrDrivesOverTheRoadKerbOnIts
         }
         DestroyImmediate(car->gameObject());
     }
+}
+
+TEST_F(TrackDrivingTest, AJumpOffTheRampAt100FliesCloseToBallistic) {
+    auto data = TrackData::Load("Maps/TestLoop");
+    ASSERT_TRUE(data);
+    auto* track = TrackGeometry::Spawn(*data)->GetComponent<TrackGeometry>();
+    const CatmullRomPath& path = track->centrePath();
+    const Vector3 start = path.PointAt(50) + Vector3::up() * 0.6f;
+    auto* car = CreateCar("Car", start, Quaternion::LookRotation(path.TangentAt(50)))
+                    ->GetComponent<RaycastVehicleController>();
+    Simulate(0.1f);
+    car->SetSpeed(100);
+    bool flying = false;
+    Vector3 takeOff, takeOffVelocity;
+    float flight = 0;
+    for (int i = 0; i < 300; ++i) {
+        car->inputs()->throttleInput = car->speed() < 100 ? 1.0f : 0.0f;
+        Simulate(0.02f);
+        if (!flying && !car->anyWheelGrounded() && path.ClosestDistance(car->transform()->position()) > 95) {
+            flying = true;
+            takeOff = car->transform()->position();
+            takeOffVelocity = car->rigidbody()->velocity();
+        } else if (flying) {
+            flight += 0.02f;
+            if (car->anyWheelGrounded()) break;
+        }
+    }
+    ASSERT_TRUE(flying) << "the ramp throws the car";
+    const Vector3 landed = car->transform()->position();
+    const Vector3 ballistic = takeOff + takeOffVelocity * flight + Physics::gravity() * (0.5f * flight * flight);
+    const float distance = Vector3::Distance(landed, takeOff);
+    const float error = Vector3::Distance(landed, ballistic);
+    std::printf("[jump] take-off at %.0f km/h, %.2f s in the air over %.1f m, %.2f m from the ballistic point\n",
+                takeOffVelocity.magnitude() * 3.6f, flight, distance, error);
+    EXPECT_GT(flight, 0.3f);
+    EXPECT_LT(error, 0.05f * distance + 0.3f);
+    EXPECT_EQ(car->damage().detachedWheels, 0);
 }
 
 } // namespace
