@@ -31,7 +31,7 @@ public:
         float angular = 0.85f;
     };
     /// Speed from which the sensitivity factor scales the angle in full (km/h).
-    static constexpr float kSensitiveFromKmh = 40;
+    static constexpr float kSensitiveFromKmh = 30;
 
     SteeringAssist() = default;
     explicit SteeringAssist(const Settings& settings) : settings_(settings) {}

@@ -189,10 +189,14 @@ TEST_F(VehicleFeelTest, SteeringSensitivityScalesResponseAndTheAngleAtSpeedNotTh
     };
     const Result full = run(1.0f);
     const Result first = run(0.44f);
-    std::printf("[feel] turning radius at 10 km/h: %.1f m (sensitivity 1), %.1f m (0.44); angle at 100 km/h "
+    // The shipped car models lock their front wheels at 35°.
+    car->SetMaxSteerAngle(35);
+    const Result model = run(0.44f);
+    std::printf("[feel] turning radius at 10 km/h: %.1f m (sensitivity 1), %.1f m (0.44), %.1f m (0.44, 35° lock); "
+                "angle at 100 km/h "
                 "%.1f° / %.1f°, 90 %% of it in %.2f s / %.2f s\n",
-                full.radius, first.radius, full.angleAt100, first.angleAt100, full.steerSeconds, first.steerSeconds);
-    for (float radius : {full.radius, first.radius}) {
+                full.radius, first.radius, model.radius, full.angleAt100, first.angleAt100, full.steerSeconds, first.steerSeconds);
+    for (float radius : {full.radius, first.radius, model.radius}) {
         EXPECT_GE(radius, 5.0f);
         EXPECT_LE(radius, 7.0f);
     }
