@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
+#include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
 
@@ -27,8 +28,21 @@ int Camera::pixelWidth() const { return targetSize_ ? targetSize_->first : Scree
 int Camera::pixelHeight() const { return targetSize_ ? targetSize_->second : Screen::height(); }
 
 Texture2D Camera::Render(int upscale) const {
+    return SceneRenderer::Render(View(upscale));
+}
+
+RenderView Camera::View(int upscale) const {
     upscale = std::max(1, upscale);
-    return Texture2D(pixelWidth() * upscale, pixelHeight() * upscale, Color32::FromColor(backgroundColor));
+    RenderView view;
+    view.position = transform()->position();
+    view.rotation = transform()->rotation();
+    view.fieldOfView = fieldOfView;
+    view.nearClip = nearClipPlane;
+    view.farClip = farClipPlane;
+    view.background = backgroundColor;
+    view.width = pixelWidth() * upscale;
+    view.height = pixelHeight() * upscale;
+    return view;
 }
 
 bool Camera::SaveScreenshot(const std::filesystem::path& path, int upscale) const {

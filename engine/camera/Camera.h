@@ -1,10 +1,12 @@
 #pragma once
 // A camera: field of view, clip planes and pixel size (the screen's unless it
-// renders into an image). Rendering headless fills the image with the
-// background colour; what counts is the size and the pose. The main camera is
-// the first enabled one tagged "MainCamera".
+// renders into an image). Rendering draws the loaded scenes from the camera's
+// pose and reads the picture back; without a drawing context the picture is
+// the background colour. The main camera is the first enabled one tagged
+// "MainCamera".
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/render/FramePlan.h"
 #include "engine/render/Texture.h"
 
 #include <filesystem>
@@ -34,6 +36,8 @@ public:
 
     /// Renders once into a new image of the camera's pixel size times `upscale`.
     Texture2D Render(int upscale = 1) const;
+    /// What the camera sees, as a view of its pixel size times `upscale`.
+    RenderView View(int upscale = 1) const;
     /// Renders and writes a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& path, int upscale = 1) const;
 

@@ -26,6 +26,7 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
     }
     if (vertices.size() != vertices_.size()) normals_.clear();
     vertices_ = std::move(vertices);
+    ++version_;
     return true;
 }
 
@@ -35,6 +36,7 @@ bool Mesh::SetNormals(std::vector<Vector3> normals) {
                       " vertices");
     }
     normals_ = std::move(normals);
+    ++version_;
     return true;
 }
 
@@ -44,20 +46,26 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
         if (index < 0 || index >= vertexCount()) return Refuse("triangle index " + std::to_string(index) + " is no vertex");
     }
     triangles_ = std::move(triangles);
+    ++version_;
     RecalculateBounds();
     return true;
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<Vector3> sums(vertices_.size());
-    for (std::size_t t = 0; t + 2 < triangles_.size(); t += 3) {
-        int a = triangles_[t], b = triangles_[t + 1], c = triangles_[t + 2];
+    normals_ = ComputeNormals(vertices_, triangles_);
+    ++version_;
+}
+
+std::vector<Vector3> Mesh::ComputeNormals(const std::vector<Vector3>& vertices, const std::vector<int>& triangles) {
+    std::vector<Vector3> sums(vertices.size());
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
         // The cross product's length is twice the area, which weights each face.
-        Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+        Vector3 face = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
         for (int v : {a, b, c}) sums[static_cast<std::size_t>(v)] += face;
     }
     for (Vector3& n : sums) n = n.normalized();
-    normals_ = std::move(sums);
+    return sums;
 }
 
 void Mesh::RecalculateBounds() {

@@ -7,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ public:
     void RecalculateNormals();
     /// The smallest box around the vertices (zero size without vertices).
     void RecalculateBounds();
+    /// Normals as RecalculateNormals makes them, for any vertices and triangles.
+    static std::vector<Vector3> ComputeNormals(const std::vector<Vector3>& vertices, const std::vector<int>& triangles);
+
+    /// Counts changes of vertices, normals and triangles, so that a drawn
+    /// copy of the geometry is refreshed only when it changed.
+    std::uint64_t version() const { return version_; }
 
 private:
     bool Refuse(const std::string& what) const;
@@ -62,6 +69,7 @@ private:
     std::vector<Vector3> normals_;
     std::vector<int> triangles_;
     Bounds bounds_;
+    std::uint64_t version_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -1,9 +1,9 @@
 #pragma once
 // A particle effect: emits particles in bursts while it plays, moves them by
 // their velocity on scaled time and removes them when their lifetime runs
-// out. Particles live in world space and can be read and written back. Nothing
-// is drawn. Positions in metres, speeds in m/s, times in seconds, rotation in
-// degrees about the view axis.
+// out. Particles live in world space and can be read and written back; they
+// are drawn as quads facing the camera. Positions in metres, speeds in m/s,
+// times in seconds, rotation in degrees about the view axis.
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
 
@@ -35,6 +35,10 @@ public:
     /// Speed of new particles along the effect's forward.
     float startSpeed = 0.0f;
     int maxParticles = 1000;
+    /// Width and height of each particle's quad, metres.
+    float startSize = 1.0f;
+    /// Colour of the particles' quads.
+    Color startColor = Color::white();
     /// Seconds of one emission cycle; with `loop` the bursts repeat.
     float duration = 5.0f;
     bool loop = false;

@@ -2,7 +2,8 @@
 // Renderers as colour records: a material (main colour and named colour
 // properties) shared between renderers, a renderer's own copy of it made on
 // first use, per-renderer property overrides that leave the material alone,
-// and sprites with their draw mode and size. Nothing is drawn.
+// and sprites with their draw mode and size. Mesh renderers are drawn with
+// their mesh filter's mesh in their colour (engine/render's SceneRenderer).
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
 

@@ -23,6 +23,11 @@ Texture2D::Texture2D(int width, int height, Color32 fill)
     : width_(std::max(1, width)), height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
+Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
+    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(std::move(pixels)) {
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{0, 0, 0, 255});
+}
+
 Color32 Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
@@ -72,6 +77,27 @@ bool Texture2D::SavePNG(const std::filesystem::path& path) const {
         return false;
     }
     return Files::WriteAtomic(path, std::span<const std::uint8_t>(bytes));
+}
+
+std::optional<Texture2D> Texture2D::LoadPNG(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        Log::Error("[Texture] cannot read the picture " + path.string() + ": " + image.message);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    const auto width = static_cast<int>(image.width);
+    const auto height = static_cast<int>(image.height);
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    // A negative row stride stores the file's top row last: rows from the bottom.
+    const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr)) {
+        Log::Error("[Texture] cannot decode the picture " + path.string() + ": " + image.message);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return Texture2D(width, height, std::move(pixels));
 }
 
 } // namespace engine

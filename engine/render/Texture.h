@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,9 @@ namespace engine {
 class Texture2D {
 public:
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 255});
+    /// Takes `pixels` (rows from the bottom); a list of the wrong length is
+    /// cut or filled with black to width x height.
+    Texture2D(int width, int height, std::vector<Color32> pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -23,6 +27,9 @@ public:
     std::vector<std::uint8_t> EncodeToPNG() const;
     /// Writes the PNG atomically; false (with an error line naming the path) on failure.
     bool SavePNG(const std::filesystem::path& path) const;
+    /// Reads a PNG file; nothing (with an error line naming the path) when it
+    /// cannot be read or decoded.
+    static std::optional<Texture2D> LoadPNG(const std::filesystem::path& path);
 
 private:
     int width_;

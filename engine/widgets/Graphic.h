@@ -1,6 +1,6 @@
 #pragma once
-// Visible UI elements: text and images. Nothing is drawn; the state is what
-// the game and the tests read.
+// Visible UI elements: text and images, with the state the game and the tests
+// read; engine/render draws them.
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
 #include "engine/events/Event.h"
@@ -62,6 +62,8 @@ private:
 };
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
+/// How a filled image shows its fill amount: from the left or from the bottom.
+enum class FillMethod { Horizontal, Vertical };
 
 class Image final : public Graphic {
     ENGINE_COMPONENT(Image)
@@ -71,6 +73,7 @@ public:
     /// Raises layoutDirty when the sprite changes.
     void SetSprite(SpritePtr sprite);
     ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
     bool preserveAspect = false;
 
     /// 0 to 1; values outside are clamped.
