@@ -4,11 +4,45 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/vehicle/RaycastVehicleController.h"
 
 namespace engine {
+namespace {
 
-GameObject* CreateCar(const std::string& name, Vector3 position, Quaternion rotation, float massKg) {
+constexpr Vector3 kChassisSize{1.8f, 0.8f, 4.2f};
+constexpr Vector3 kChassisCenter{0, 0.5f, 0};
+constexpr int kBodySubdivisions = 4;
+constexpr float kWheelWidth = 0.3f;
+constexpr Color kTyreColor{0.08f, 0.08f, 0.09f, 1.0f};
+const char* const kWheelObjects[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+
+void Show(GameObject* object, MeshPtr mesh, Color color) {
+    object->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->sharedMaterial = std::make_shared<Material>();
+    renderer->sharedMaterial->color = color;
+}
+
+/// A wheel object posed by the controller, with its tyre turned onto the axle (X).
+void AddWheels(GameObject* car, RaycastVehicleController* controller) {
+    const auto& setup = controller->wheelSetup();
+    for (int i = 0; i < 4; ++i) {
+        const WheelSetup& w = setup[static_cast<std::size_t>(i)];
+        auto* wheel = GameObject::Create(kWheelObjects[i], car->transform());
+        wheel->transform()->SetLocalPosition(w.mountPoint - Vector3{0, w.suspensionRestLength, 0});
+        auto* tyre = GameObject::Create("Tyre", wheel->transform());
+        tyre->transform()->SetLocalEulerAngles({0, 0, 90});
+        Show(tyre, PrimitiveMesh::Cylinder(w.radius, kWheelWidth, 16), kTyreColor);
+        controller->SetWheelTransform(i, wheel->transform());
+    }
+}
+
+} // namespace
+
+GameObject* CreateCar(const std::string& name, Vector3 position, Quaternion rotation, float massKg, Color paint) {
     auto* car = GameObject::Create(name);
     car->SetLayer(PhysicsLayers::Player);
     car->transform()->SetPositionAndRotation(position, rotation);
@@ -19,10 +53,11 @@ GameObject* CreateCar(const std::string& name, Vector3 position, Quaternion rota
     auto* chassis = GameObject::Create("Body", car->transform());
     chassis->SetLayer(PhysicsLayers::Player);
     auto* box = chassis->AddComponent<BoxCollider>();
-    box->SetSize({1.8f, 0.8f, 4.2f});
-    box->SetCenter({0, 0.5f, 0});
+    box->SetSize(kChassisSize);
+    box->SetCenter(kChassisCenter);
     box->SetMaterial({0.3f, 0.0f});
-    car->AddComponent<RaycastVehicleController>();
+    Show(chassis, PrimitiveMesh::Box(kChassisSize, kBodySubdivisions, kChassisCenter), paint);
+    AddWheels(car, car->AddComponent<RaycastVehicleController>());
     return car;
 }
 

@@ -3,15 +3,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
-void PlaceMesh(Transform* parent, const std::string& name, int layer, const TrackMesh& mesh) {
+/// Gives `object` a renderer of `mesh` in `color`.
+void Show(GameObject* object, const TrackMesh& mesh, Color color) {
+    auto drawn = Mesh::Create(object->name());
+    drawn->SetVertices(mesh.vertices);
+    drawn->SetTriangles(mesh.indices);
+    drawn->RecalculateNormals();
+    object->GetOrAddComponent<MeshFilter>()->SetSharedMesh(std::move(drawn));
+    auto* renderer = object->GetOrAddComponent<MeshRenderer>();
+    if (!renderer->sharedMaterial) renderer->sharedMaterial = std::make_shared<Material>();
+    renderer->sharedMaterial->color = color;
+}
+
+void PlaceMesh(Transform* parent, const std::string& name, int layer, const TrackMesh& mesh, Color color) {
     Transform* existing = parent->Find(name);
     GameObject* child = existing ? existing->gameObject() : GameObject::Create(name, parent);
     child->SetLayer(layer);
     child->GetOrAddComponent<MeshCollider>()->SetMesh(mesh.vertices, mesh.indices);
+    Show(child, mesh, color);
 }
 
 } // namespace
@@ -29,9 +44,9 @@ void TrackGeometry::Build(const TrackData& data) {
     road_ = TrackMeshBuilder::BuildRoad(data, centre_);
     ground_ = TrackMeshBuilder::BuildGround(road_);
     edges_ = TrackMeshBuilder::BuildEdges(data, road_);
-    PlaceMesh(transform(), "Road", PhysicsLayers::Road, road_);
-    PlaceMesh(transform(), "Edges", PhysicsLayers::Road, edges_);
-    PlaceMesh(transform(), "Ground", PhysicsLayers::Default, ground_);
+    PlaceMesh(transform(), "Road", PhysicsLayers::Road, road_, roadColor);
+    PlaceMesh(transform(), "Edges", PhysicsLayers::Road, edges_, kerbColor);
+    PlaceMesh(transform(), "Ground", PhysicsLayers::Default, ground_, groundColor);
 }
 
 } // namespace engine
