@@ -1,6 +1,7 @@
 #include "CarOnFlatGround.h"
 
 #include "engine/physics/Collision.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +37,25 @@ TEST_F(VehicleTest, ReachesItsTopSpeedAndNoMoreThenStopsUnderBrake) {
     EXPECT_EQ(car->direction(), -1);
     EXPECT_EQ(car->currentGear(), -1);
     EXPECT_LT(car->forwardSpeed(), -5.0f);
+}
+
+TEST_F(VehicleTest, CarIsDrawnInItsPaintWithWheelsThatFollowTheController) {
+    auto* painted = CreateCar("Painted", {10, 0.6f, 0}, Quaternion::identity(), 1200, Color::blue());
+    auto* body = painted->transform()->Find("Body")->GetComponent<MeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->sharedMaterial->color, Color::blue());
+    auto* controller = painted->GetComponent<RaycastVehicleController>();
+    controller->inputs()->throttleInput = 1;
+    controller->inputs()->steerInput = 0.5f;
+    for (int i = 0; i < 60; ++i) Simulate(0.02f);
+    for (const VehicleWheel& wheel : controller->wheels()) {
+        SCOPED_TRACE(wheel.name);
+        Transform* visual = wheel.transform.get();
+        ASSERT_NE(visual, nullptr);
+        EXPECT_LT(Vector3::Distance(visual->position(), wheel.position), 1e-3f);
+        EXPECT_LT(Quaternion::Angle(visual->rotation(), wheel.rotation), 0.1f);
+        ASSERT_NE(visual->GetComponentInChildren<MeshRenderer>(), nullptr);
+    }
 }
 
 TEST_F(VehicleTest, SteeringTurnsTheCarBothWaysAndKeepsItUpright) {
