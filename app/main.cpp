@@ -1,5 +1,8 @@
-// racer: the headless game. Boots the engine, loads the start scene and runs
-// frames on the simulated clock, then saves stored preferences and exits.
+// racer: the game. Boots the engine, loads the start scene and runs frames on
+// the simulated clock, headless or (--window) in a window paced to the wall
+// clock, then saves stored preferences and exits.
+#include "app/LevelPictures.h"
+#include "app/WindowPlay.h"
 #include "data/content/ContentLoader.h"
 #include "data/managers/DataManager.h"
 #include "engine/runtime/Engine.h"
@@ -15,6 +18,8 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -24,6 +29,10 @@ struct Options {
     std::string dataDir;
     int frames = 600;
     bool realtime = false;
+    /// Open a window to play in (runs until it is closed unless frames were given).
+    bool window = false;
+    bool framesGiven = false;
+    std::string picturesDir;
 };
 
 int Run(const Options& options) {
@@ -43,15 +52,31 @@ int Run(const Options& options) {
         game::ContentLoader::FillAuthoredData(*manager);
     }
 
+    std::unique_ptr<racer::WindowPlay> window;
+    if (options.window) {
+        std::string error;
+        window = racer::WindowPlay::Open(error);
+        if (!window) {
+            std::fprintf(stderr, "racer: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::optional<racer::LevelPictures> pictures;
+    if (!options.picturesDir.empty()) pictures.emplace(options.picturesDir);
+    const int frameLimit = options.window && !options.framesGiven ? 0 : options.frames;
+
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     const auto frameLength = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(settings.frameDelta));
     int frames = 0;
-    while (!engine::Application::quitRequested() && (options.frames == 0 || frames < options.frames)) {
+    while (!engine::Application::quitRequested() && (frameLimit == 0 || frames < frameLimit)) {
+        // Closing the window quits as a phone's quit does: the save is written below.
+        if (window && !window->TakeInput()) break;
         engine.Step();
         ++frames;
-        if (options.realtime) {
+        if (window) window->Present();
+        if (options.realtime || window) {
             next += frameLength;
             std::this_thread::sleep_until(next);
         }
@@ -76,6 +101,11 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--realtime", options.realtime, "Pace frames to the wall clock instead of running flat out");
+    app.add_flag("--window", options.window,
+                 "Open a window to watch and play: mouse and touch press the widgets; arrows or WASD steer, "
+                 "throttle and brake, space is the handbrake, shift the nitro, escape the back or pause button");
+    app.add_option("--pictures", options.picturesDir, "Save a picture of each level at its end into this folder");
     CLI11_PARSE(app, argc, argv);
+    options.framesGiven = app.get_option("--frames")->count() > 0;
     return Run(options);
 }

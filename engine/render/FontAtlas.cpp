@@ -1,6 +1,7 @@
 #include "engine/render/FontAtlas.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -25,7 +26,11 @@ struct FontAtlas::Face {
 };
 
 FontAtlas& FontAtlas::Shared() {
-    static FontAtlas atlas(kDefaultFont);
+    static FontAtlas& atlas = [] () -> FontAtlas& {
+        static FontAtlas a(kDefaultFont);
+        ProcessState::Register("FontAtlas", [] { a.Clear(); });
+        return a;
+    }();
     return atlas;
 }
 

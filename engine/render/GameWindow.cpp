@@ -29,6 +29,16 @@ std::optional<WindowKey> KeyOf(SDL_Keycode code) {
 /// Touch ids are 64-bit; pointers count from 1 after the mouse.
 int FingerPointer(SDL_FingerID finger) { return 1 + static_cast<int>(finger & 0xFFFF); }
 
+/// Whether a display server could be reached at all: without one, asking
+/// SDL only adds the display libraries' own complaints.
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 void Call(const std::function<void(int, Vector2)>& handler, int pointer, Vector2 at) {
     if (handler) handler(pointer, at);
 }
@@ -55,10 +65,22 @@ struct GameWindow::Parts {
 
 std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int screenWidth, int screenHeight,
                                              std::string& error) {
+    if (!HasDisplay()) {
+        error = "no display was found (set DISPLAY or WAYLAND_DISPLAY)";
+        return nullptr;
+    }
     // Fingers arrive as touch events of their own, not as a copied mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display was found (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; they
+    // count only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display was found (SDL offers only its " + driver + " driver)";
         return nullptr;
     }
     auto parts = std::make_unique<Parts>();

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/base/ProcessState.h"
+
 
 namespace engine {
 namespace {
@@ -10,7 +12,11 @@ Lighting Defaults() {
 }
 
 Lighting& State() {
-    static Lighting lighting = Defaults();
+    static Lighting& lighting = [] () -> Lighting& {
+        static Lighting l = Defaults();
+        ProcessState::Register("RenderSettings", [] { RenderSettings::Reset(); });
+        return l;
+    }();
     return lighting;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/device/Screen.h"
 #include "engine/render/CanvasCollector.h"
 #include "engine/render/RenderSettings.h"
@@ -21,7 +22,11 @@ struct OffscreenState {
 };
 
 OffscreenState& State() {
-    static OffscreenState state;
+    static OffscreenState& state = [] () -> OffscreenState& {
+        static OffscreenState s;
+        ProcessState::Register("SceneRenderer", [] { SceneRenderer::Reset(); });
+        return s;
+    }();
     return state;
 }
 

@@ -25,7 +25,8 @@ public:
     /// platform; tests put in one that fails.
     using ContextSource = std::function<GraphicsContext*(std::string& error)>;
     static void SetContextSource(ContextSource source);
-    /// Back to the default context source; the next failure logs again.
+    /// Back to the default context source; the next failure logs again
+    /// (registered with the process-wide reset).
     static void Reset();
 };
 

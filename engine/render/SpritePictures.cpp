@@ -1,5 +1,6 @@
 #include "engine/render/SpritePictures.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 
@@ -16,7 +17,11 @@ struct Picture {
 };
 
 std::map<std::string, Picture>& Cache() {
-    static std::map<std::string, Picture> cache;
+    static std::map<std::string, Picture>& cache = [] () -> std::map<std::string, Picture>& {
+        static std::map<std::string, Picture> c;
+        ProcessState::Register("SpritePictures", [] { SpritePictures::Clear(); });
+        return c;
+    }();
     return cache;
 }
 

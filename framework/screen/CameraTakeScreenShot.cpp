@@ -44,6 +44,10 @@ std::string CameraTakeScreenShot::SaveScreenshotToPersistentData(const std::stri
     return Save(cameraMain.get(), UpScale, engine::Application::persistentDataPath(), fileName);
 }
 
+std::string CameraTakeScreenShot::SaveScreenshotTo(const std::filesystem::path& folder, const std::string& fileName) const {
+    return Save(cameraMain.get(), UpScale, folder, fileName);
+}
+
 std::string CameraTakeScreenShot::CaptureScreenshot() const {
     const engine::Camera* shown = engine::Camera::main();
     return Save(shown ? shown : cameraMain.get(), 1, engine::Application::desktopPath(), {});

@@ -31,6 +31,8 @@ public:
     std::string SaveScreenshot(const std::string& fileName) const;
     /// The same in the app's persistent data folder.
     std::string SaveScreenshotToPersistentData(const std::string& fileName) const;
+    /// The same in `folder` (made when missing).
+    std::string SaveScreenshotTo(const std::filesystem::path& folder, const std::string& fileName) const;
     /// The screen as shown (the main camera at its own size) to the desktop folder
     /// under a time-stamped name. Returns the path, empty when nothing was written.
     std::string CaptureScreenshot() const;

@@ -51,6 +51,9 @@ TEST_F(CameraTakeScreenShotTest, SavesUpscaledPngsUnderTimeStampedOrGivenNames) 
     const std::string kept = tool->SaveScreenshotToPersistentData("garage.png");
     EXPECT_EQ(kept, (engine::Application::persistentDataPath() / "garage.png").string());
     EXPECT_TRUE(fs::exists(kept));
+    const fs::path pictures = desktop.path() / "pictures";
+    EXPECT_EQ(tool->SaveScreenshotTo(pictures, "level-01.png"), (pictures / "level-01.png").string());
+    EXPECT_TRUE(fs::exists(pictures / "level-01.png"));
 
     engine::LogCapture log;
     EXPECT_EQ(tool->SaveScreenshot("../outside.png"), "");
