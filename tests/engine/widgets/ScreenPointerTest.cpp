@@ -44,13 +44,19 @@ protected:
         return root;
     }
 
-    /// A button of `size` centred at `centre` (screen pixels), counting its clicks.
-    Button* MakeButton(const char* name, GameObject* parent, Vector2 centre, Vector2 size, int& clicks) {
+    /// An element of `size` centred at `centre` from its parent's lower-left corner.
+    static GameObject* Area(const char* name, GameObject* parent, Vector2 centre, Vector2 size) {
         GameObject* o = GameObject::Create(name, parent->transform());
         auto* rect = o->AddComponent<RectTransform>();
         rect->SetAnchors({0, 0}, {0, 0});
         rect->SetSizeDelta(size);
         rect->SetAnchoredPosition(centre);
+        return o;
+    }
+
+    /// A button of `size` centred at `centre`, counting its clicks.
+    Button* MakeButton(const char* name, GameObject* parent, Vector2 centre, Vector2 size, int& clicks) {
+        GameObject* o = Area(name, parent, centre, size);
         o->AddComponent<Image>();
         auto* button = o->AddComponent<Button>();
         auto token = button->onClick.Subscribe([&clicks] { ++clicks; });
@@ -93,20 +99,23 @@ TEST_F(ScreenPointerTest, TopmostWidgetTakesThePress) {
     Tap({70, 100});  // outside the smaller one
     EXPECT_EQ(below, 1);
 
-    // A canvas with a higher sorting order lies on top, even when made first... or later.
+    // A canvas with a higher sorting order lies on top.
     GameObject* popup = MakeCanvas("Popup", 5);
     MakeButton("Close", popup, {100, 100}, {200, 200}, otherCanvas);
     Tap({100, 100});
     EXPECT_EQ(otherCanvas, 1);
     EXPECT_EQ(above, 1);
+    // One made later with a lower order lies below.
+    int backdrop = 0;
+    MakeButton("Backdrop", MakeCanvas("Backdrop", -1), {100, 100}, {400, 300}, backdrop);
+    Tap({100, 100});
+    EXPECT_EQ(otherCanvas, 2);
+    EXPECT_EQ(backdrop, 0);
 }
 
 TEST_F(ScreenPointerTest, ButtonsUnderADisabledOrNonBlockingGroupTakeNoPress) {
     int clicks = 0;
-    GameObject* panel = GameObject::Create("Panel", canvas->transform());
-    auto* rect = panel->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
+    GameObject* panel = Area("Panel", canvas, {200, 150}, {400, 300});
     auto* group = panel->AddComponent<CanvasGroup>();
     MakeButton("Play", panel, {100, 100}, {80, 40}, clicks);
 
@@ -128,11 +137,7 @@ TEST_F(ScreenPointerTest, ButtonsUnderADisabledOrNonBlockingGroupTakeNoPress) {
 
 TEST_F(ScreenPointerTest, ScrollViewportClipsPressesOutsideIt) {
     int clicks = 0;
-    GameObject* view = GameObject::Create("Scroll", canvas->transform());
-    auto* viewRect = view->AddComponent<RectTransform>();
-    viewRect->SetAnchors({0, 0}, {0, 0});
-    viewRect->SetSizeDelta({100, 100});
-    viewRect->SetAnchoredPosition({100, 100});
+    GameObject* view = Area("Scroll", canvas, {100, 100}, {100, 100});
     view->AddComponent<ScrollRect>();
     // A list item partly scrolled out of the viewport (which spans 50..150).
     MakeButton("Item", view, {50, 100}, {80, 40}, clicks);
@@ -143,11 +148,7 @@ TEST_F(ScreenPointerTest, ScrollViewportClipsPressesOutsideIt) {
 }
 
 TEST_F(ScreenPointerTest, DragMovesASliderAndAShortWobbleStillClicks) {
-    GameObject* o = GameObject::Create("Volume", canvas->transform());
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetSizeDelta({200, 20});
-    rect->SetAnchoredPosition({200, 50});
+    GameObject* o = Area("Volume", canvas, {200, 50}, {200, 20});
     o->AddComponent<Image>();
     auto* slider = o->AddComponent<Slider>();
     ScreenPointer pointer;
