@@ -34,20 +34,18 @@ void KeyboardDriving::Set(Control control, bool down) {
 
 float KeyboardDriving::steer() const { return Level(held(Control::Right)) - Level(held(Control::Left)); }
 
-VehicleInput KeyboardDriving::Record() const {
-    VehicleInput r;
-    r.throttle = Level(held(Control::Throttle));
-    r.brake = Level(held(Control::Brake));
-    r.steer = steer();
-    r.handbrake = Level(held(Control::Handbrake));
-    r.boost = Level(held(Control::Nitro));
-    return r;
+void KeyboardDriving::Write(VehicleInputs& r) const {
+    r.throttleInput = Level(held(Control::Throttle));
+    r.brakeInput = Level(held(Control::Brake));
+    r.steerInput = steer();
+    r.handbrakeInput = Level(held(Control::Handbrake));
+    r.boostInput = Level(held(Control::Nitro));
 }
 
 void KeyboardDriving::Apply() {
     const bool controlsPlaced = static_cast<bool>(MobileInput::buttons().gas);
     if (!controlsPlaced && !MobileInput::scripted()) {
-        MobileInput::SetScriptedSource([this](VehicleInput& record) { record = Record(); });
+        MobileInput::SetScriptedSource([this](VehicleInputs& record) { Write(record); });
         writesRecord_ = true;
     } else if (controlsPlaced && writesRecord_) {
         MobileInput::SetScriptedSource(nullptr);

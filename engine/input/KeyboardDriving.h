@@ -26,7 +26,8 @@ public:
 
 private:
     float steer() const;
-    VehicleInput Record() const;
+    /// Writes the held keys into `record`.
+    void Write(VehicleInputs& record) const;
 
     bool held_[6] = {};
     bool writesRecord_ = false;
