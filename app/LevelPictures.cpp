@@ -9,11 +9,9 @@
 namespace racer {
 
 LevelPictures::LevelPictures(std::filesystem::path folder) : folder_(std::move(folder)) {
-    token_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
+    stateChanged_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
         [this](Base::GameState current, Base::GameState, const std::any&) { OnStateChanged(current); });
 }
-
-LevelPictures::~LevelPictures() { Base::GameStateManager::OnGameStateChanged.Unsubscribe(token_); }
 
 void LevelPictures::OnStateChanged(Base::GameState current) {
     if (current != Base::GameState::Complete && current != Base::GameState::GameOver) return;

@@ -11,7 +11,6 @@ namespace racer {
 class LevelPictures {
 public:
     explicit LevelPictures(std::filesystem::path folder);
-    ~LevelPictures();
     LevelPictures(const LevelPictures&) = delete;
     LevelPictures& operator=(const LevelPictures&) = delete;
 
@@ -21,7 +20,7 @@ private:
     void OnStateChanged(Base::GameState current);
 
     std::filesystem::path folder_;
-    engine::EventToken token_;
+    engine::Subscription stateChanged_;
     int ended_ = 0;
     int saved_ = 0;
 };
