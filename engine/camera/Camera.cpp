@@ -40,8 +40,8 @@ RenderView Camera::View(int upscale) const {
     view.nearClip = nearClipPlane;
     view.farClip = farClipPlane;
     view.background = backgroundColor;
-    view.width = pixelWidth() * upscale;
-    view.height = pixelHeight() * upscale;
+    view.width = std::max(1, pixelWidth()) * upscale;
+    view.height = std::max(1, pixelHeight()) * upscale;
     return view;
 }
 

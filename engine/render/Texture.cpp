@@ -17,6 +17,9 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
+/// Pixels a side of the largest picture read (a guard against absurd headers).
+constexpr png_uint_32 kLargestPicture = 8192;
+
 } // namespace
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
@@ -84,6 +87,12 @@ std::optional<Texture2D> Texture2D::LoadPNG(const std::filesystem::path& path) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str())) {
         Log::Error("[Texture] cannot read the picture " + path.string() + ": " + image.message);
+        return std::nullopt;
+    }
+    if (image.width > kLargestPicture || image.height > kLargestPicture) {
+        Log::Error("[Texture] the picture " + path.string() + " is larger than " + std::to_string(kLargestPicture) +
+                   " pixels a side");
+        png_image_free(&image);
         return std::nullopt;
     }
     image.format = PNG_FORMAT_RGBA;

@@ -28,7 +28,7 @@ public:
     /// Writes the PNG atomically; false (with an error line naming the path) on failure.
     bool SavePNG(const std::filesystem::path& path) const;
     /// Reads a PNG file; nothing (with an error line naming the path) when it
-    /// cannot be read or decoded.
+    /// cannot be read or decoded, or is over 8192 pixels a side.
     static std::optional<Texture2D> LoadPNG(const std::filesystem::path& path);
 
 private:

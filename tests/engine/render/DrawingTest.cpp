@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 using namespace engine;
 
@@ -199,6 +200,16 @@ TEST_F(DrawingTest, ScreenshotPngDecodesToTheScaledCameraSize) {
     EXPECT_EQ(decoded->height(), 90);
     EXPECT_TRUE(Reddish(decoded->GetPixel(60, 45)));
     EXPECT_TRUE(Near(decoded->GetPixel(0, 89), background));
+}
+
+TEST_F(DrawingTest, UnreadablePicturesAreRefusedWithTheirPath) {
+    const auto junk = dataDir.path() / "junk.png";
+    { std::ofstream(junk) << "not a picture"; }
+    LogCapture log;
+    EXPECT_FALSE(Texture2D::LoadPNG(junk).has_value());
+    EXPECT_FALSE(Texture2D::LoadPNG(dataDir.path() / "missing.png").has_value());
+    EXPECT_EQ(log.Count(LogLevel::Error, "junk.png"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "missing.png"), 1);
 }
 
 TEST_F(DrawingTest, WithoutAContextRenderGivesTheBackgroundAndLogsOnce) {
