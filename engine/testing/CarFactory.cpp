@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/vehicle/RaycastVehicleController.h"
 
+#include <map>
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,21 @@ constexpr int kBodySubdivisions = 4;
 constexpr float kWheelWidth = 0.3f;
 constexpr Color kTyreColor{0.08f, 0.08f, 0.09f, 1.0f};
 const char* const kWheelObjects[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+
+/// One body mesh for every car, drawn in one batch; a dent writes the
+/// filter's own copy (MeshFilter::mesh), never this one.
+const MeshPtr& SharedBody() {
+    static const MeshPtr body = PrimitiveMesh::Box(kChassisSize, kBodySubdivisions, kChassisCenter);
+    return body;
+}
+
+/// One tyre mesh for each wheel radius in use.
+MeshPtr SharedTyre(float radius) {
+    static std::map<float, MeshPtr> tyres;
+    MeshPtr& tyre = tyres[radius];
+    if (!tyre) tyre = PrimitiveMesh::Cylinder(radius, kWheelWidth, 16);
+    return tyre;
+}
 
 void Show(GameObject* object, MeshPtr mesh, Color color) {
     object->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
@@ -35,7 +52,7 @@ void AddWheels(GameObject* car, RaycastVehicleController* controller) {
         wheel->transform()->SetLocalPosition(w.mountPoint - Vector3{0, w.suspensionRestLength, 0});
         auto* tyre = GameObject::Create("Tyre", wheel->transform());
         tyre->transform()->SetLocalEulerAngles({0, 0, 90});
-        Show(tyre, PrimitiveMesh::Cylinder(w.radius, kWheelWidth, 16), kTyreColor);
+        Show(tyre, SharedTyre(w.radius), kTyreColor);
         controller->SetWheelTransform(i, wheel->transform());
     }
 }
@@ -56,7 +73,7 @@ GameObject* CreateCar(const std::string& name, Vector3 position, Quaternion rota
     box->SetSize(kChassisSize);
     box->SetCenter(kChassisCenter);
     box->SetMaterial({0.3f, 0.0f});
-    Show(chassis, PrimitiveMesh::Box(kChassisSize, kBodySubdivisions, kChassisCenter), paint);
+    Show(chassis, SharedBody(), paint);
     AddWheels(car, car->AddComponent<RaycastVehicleController>());
     return car;
 }
