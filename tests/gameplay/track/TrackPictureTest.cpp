@@ -52,8 +52,8 @@ TEST_F(TrackPictureTest, RoadGroundAndCarsShowWhereTheyAre) {
 
 TEST_F(TrackPictureTest, TrackPartsCarryTheirColours) {
     auto* track = TrackGeometry::Spawn(*TrackData::Load("Maps/TestLoop"))->GetComponent<TrackGeometry>();
-    const std::pair<const char*, Color> parts[] = {{"Road", track->roadColor}, {"Ground", track->groundColor},
-                                                   {"Kerb", track->kerbColor}, {"KerbAlternate", track->kerbAlternateColor}};
+    const std::pair<const char*, Color> parts[] = {
+        {"Road", track->roadColor}, {"Edges", track->kerbColor}, {"Ground", track->groundColor}};
     for (const auto& [name, color] : parts) {
         SCOPED_TRACE(name);
         Transform* part = track->transform()->Find(name);
