@@ -5,10 +5,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
+#include "engine/io/Resources.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/render/gl/EglContext.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/widgets/Canvas.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 using namespace engine;
@@ -125,6 +129,46 @@ TEST_F(DrawingTest, PropertyBlockColourOverridesTheMaterial) {
     block.SetColor("_Color", Color::green());
     cube->GetComponent<MeshRenderer>()->SetPropertyBlock(block);
     EXPECT_TRUE(Greenish(camera->Render().GetPixel(kWidth / 2, kHeight / 2)));
+}
+
+TEST_F(DrawingTest, ParticlesAreQuadsInTheirColourFacingTheCamera) {
+    // Turned away from the world axes: a quad lying in the world's XY plane
+    // would show edge-on, one facing the camera shows whole.
+    camera->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    auto* effect = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    effect->transform()->SetPosition({4, 0, 0});
+    effect->startColor = Color::green();
+    effect->startSize = 1.0f;
+    effect->Emit(1);
+    const Texture2D picture = camera->Render();
+    EXPECT_TRUE(Greenish(picture.GetPixel(kWidth / 2, kHeight / 2)));
+    EXPECT_TRUE(Greenish(picture.GetPixel(kWidth / 2 + 8, kHeight / 2 + 8)));
+    EXPECT_TRUE(Near(picture.GetPixel(5, 5), background));
+
+    effect->gameObject()->SetActive(false);
+    EXPECT_TRUE(AllBackground(camera->Render()));
+}
+
+TEST_F(DrawingTest, SpriteWithAShippedPictureIsDrawnFromIt) {
+    const std::filesystem::path assets = dataDir.path() / "assets";
+    std::filesystem::create_directories(assets / "Sprites");
+    ASSERT_TRUE(Texture2D(4, 4, Color32{0, 0, 255, 255}).SavePNG(assets / "Sprites" / "Badge.png"));
+    const std::filesystem::path shipped = Resources::AssetsRoot();
+    Resources::SetAssetsRoot(assets);
+    SpritePictures::Clear();
+    GameObject* canvas = PixelCanvas();
+    RectTransform* shown = Element("Shown", canvas, {0, 0}, {40, 40});
+    shown->gameObject()->AddComponent<Image>()->SetSprite(Sprite::Create("Badge"));
+    RectTransform* plain = Element("Plain", canvas, {1, 0}, {40, 40});
+    auto* missing = plain->gameObject()->AddComponent<Image>();
+    missing->SetSprite(Sprite::Create("NotShipped"));
+    missing->SetColor(Color::red());
+    const Texture2D picture = camera->Render();
+    Resources::SetAssetsRoot(shipped);
+    SpritePictures::Clear();
+    const Color32 fromPicture = picture.GetPixel(20, 20);
+    EXPECT_TRUE(fromPicture.b > 200 && fromPicture.r < 30 && fromPicture.g < 30);
+    EXPECT_TRUE(Reddish(picture.GetPixel(kWidth - 20, 20)));
 }
 
 TEST_F(DrawingTest, ImageAnchoredTopRightCoversThatCornerOnly) {
