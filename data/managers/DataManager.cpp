@@ -1,4 +1,5 @@
 #include "data/managers/DataManager.h"
+#include "engine/base/ProcessState.h"
 
 #include "data/managers/DataManagerAccess.h"
 #include "data/opponents/FakePlayerDataManager.h"
@@ -278,5 +279,9 @@ void DataManager::ResetForTests() {
     IsLoaded = false;
     instance = {};
 }
+
+namespace {
+const engine::ProcessState::Registrar kDataManagerReset{"game::DataManager", &DataManager::ResetForTests};
+} // namespace
 
 } // namespace game

@@ -1,4 +1,5 @@
 #include "data/opponents/FakePlayerDataManager.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
@@ -197,5 +198,9 @@ void FakePlayerDataManager::ResetForTests() {
     tempUserFakes.clear();
     instance = {};
 }
+
+namespace {
+const engine::ProcessState::Registrar kFakePlayerDataManagerReset{"game::FakePlayerDataManager", &FakePlayerDataManager::ResetForTests};
+} // namespace
 
 } // namespace game

@@ -1,4 +1,5 @@
 #include "data/stages/MapDatas.h"
+#include "engine/base/ProcessState.h"
 
 #include "data/content/AssetReader.h"
 
@@ -62,5 +63,9 @@ void MapDatas::ResetForTests() {
     loaded.clear();
     currentMap.reset();
 }
+
+namespace {
+const engine::ProcessState::Registrar kMapDatasReset{"game::MapDatas", &MapDatas::ResetForTests};
+} // namespace
 
 } // namespace game

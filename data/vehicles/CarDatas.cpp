@@ -1,4 +1,5 @@
 #include "data/vehicles/CarDatas.h"
+#include "engine/base/ProcessState.h"
 
 #include "data/content/AssetReader.h"
 
@@ -74,5 +75,9 @@ void CarDatas::ResetForTests() {
     currentIndex = -1;
     OnCarChanged.Clear();
 }
+
+namespace {
+const engine::ProcessState::Registrar kCarDatasReset{"game::CarDatas", &CarDatas::ResetForTests};
+} // namespace
 
 } // namespace game

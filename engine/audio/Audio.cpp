@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -128,5 +129,9 @@ void AudioListener::OnDisable() {
 void Vibration::Vibrate() { ++vibrations; }
 int Vibration::count() { return vibrations; }
 void Vibration::Reset() { vibrations = 0; }
+
+namespace {
+const ProcessState::Registrar kVibrationReset{"engine::Vibration", &Vibration::Reset};
+} // namespace
 
 } // namespace engine

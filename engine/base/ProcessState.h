@@ -6,6 +6,7 @@
 // after each test, so no test sees what another left behind.
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +20,12 @@ public:
     /// not run it in the same pass.
     static void ResetAll();
     static bool IsRegistered(const std::string& name);
+
+    /// Registers a reset while the program starts, for a state defined in the
+    /// same file: `const ProcessState::Registrar kReset{"engine::Screen", &Screen::Reset};`
+    struct Registrar {
+        Registrar(std::string name, std::function<void()> reset) { Register(std::move(name), std::move(reset)); }
+    };
 };
 
 } // namespace engine

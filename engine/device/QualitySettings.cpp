@@ -1,4 +1,5 @@
 #include "engine/device/QualitySettings.h"
+#include "engine/base/ProcessState.h"
 
 #include <algorithm>
 #include <array>
@@ -42,5 +43,10 @@ void SystemInfo::Reset() {
     Current().systemMb = State{}.systemMb;
     Current().graphicsMb = State{}.graphicsMb;
 }
+
+namespace {
+const ProcessState::Registrar kQualitySettingsReset{"engine::QualitySettings", &QualitySettings::Reset};
+const ProcessState::Registrar kSystemInfoReset{"engine::SystemInfo", &SystemInfo::Reset};
+} // namespace
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/device/Screen.h"
+#include "engine/base/ProcessState.h"
 
 #include <optional>
 
@@ -36,5 +37,9 @@ Rect Screen::safeArea() {
 }
 void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
 void Screen::Reset() { State() = ScreenState{}; }
+
+namespace {
+const ProcessState::Registrar kScreenReset{"engine::Screen", &Screen::Reset};
+} // namespace
 
 } // namespace engine

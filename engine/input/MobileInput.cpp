@@ -1,4 +1,5 @@
 #include "engine/input/MobileInput.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/base/Math.h"
 #include "engine/time/Time.h"
@@ -153,5 +154,9 @@ void MobileInputSystem::EnsureRunning() {
 }
 
 void MobileInputSystem::OnBeforeUpdate() { MobileInput::Update(Time::deltaTime()); }
+
+namespace {
+const ProcessState::Registrar kMobileInputReset{"engine::MobileInput", &MobileInput::Reset};
+} // namespace
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/io/Application.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
 
@@ -89,5 +90,9 @@ void Application::ResetForTests() {
     State() = AppState{};
     State().dataPath = path;
 }
+
+namespace {
+const ProcessState::Registrar kApplicationReset{"engine::Application", &Application::ResetForTests};
+} // namespace
 
 } // namespace engine

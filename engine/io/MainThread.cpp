@@ -1,4 +1,5 @@
 #include "engine/io/MainThread.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
 
@@ -40,5 +41,9 @@ void MainThread::Clear() {
     std::lock_guard lock(g_mutex);
     g_queue.clear();
 }
+
+namespace {
+const ProcessState::Registrar kMainThreadReset{"engine::MainThread", &MainThread::Clear};
+} // namespace
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/io/PlayerPrefs.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
 #include "engine/io/Application.h"
@@ -167,5 +168,9 @@ void PlayerPrefs::Reload() {
     store.loaded = false;
     store.values.clear();
 }
+
+namespace {
+const ProcessState::Registrar kPlayerPrefsReset{"engine::PlayerPrefs", &PlayerPrefs::Reload};
+} // namespace
 
 } // namespace engine

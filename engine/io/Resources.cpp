@@ -1,4 +1,5 @@
 #include "engine/io/Resources.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -90,5 +91,9 @@ std::vector<std::pair<std::string, nlohmann::json>> Resources::LoadAll(const std
     }
     return out;
 }
+
+namespace {
+const ProcessState::Registrar kResourcesReset{"engine::Resources", [] { Resources::SetAssetsRoot({}); }};
+} // namespace
 
 } // namespace engine

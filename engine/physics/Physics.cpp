@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -58,5 +59,9 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, std:
     if (!world) return {};
     return world->OverlapSphere(center, radius, layerMask, HitsTriggers(triggers));
 }
+
+namespace {
+const ProcessState::Registrar kPhysicsReset{"engine::Physics", &Physics::ResetToDefaults};
+} // namespace
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/base/ProcessState.h"
 
 #include <array>
 
@@ -90,5 +91,9 @@ void PhysicsLayers::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsLayers::ResetToDefaults() { Table().Reset(); }
+
+namespace {
+const ProcessState::Registrar kPhysicsLayersReset{"engine::PhysicsLayers", &PhysicsLayers::ResetToDefaults};
+} // namespace
 
 } // namespace engine

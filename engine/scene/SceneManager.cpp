@@ -1,4 +1,5 @@
 #include "engine/scene/SceneManager.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -288,5 +289,9 @@ Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) {
 }
 
 Scene* SceneManager::PersistentScene() { return LoadedScenes::Persistent(); }
+
+namespace {
+const ProcessState::Registrar kSceneManagerReset{"engine::SceneManager", &SceneManager::ClearRegistry};
+} // namespace
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/sdk/Services.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/sdk/OfflineAdNetwork.h"
 #include "engine/sdk/OfflineAnalytics.h"
@@ -54,5 +55,9 @@ AdNetworkService& Services::adNetwork(AdNetworkId id) {
 }
 
 void Services::Install(ServiceSet set) { Current() = WithOfflineGaps(std::move(set)); }
+
+namespace {
+const ProcessState::Registrar kServicesReset{"engine::Services", &Services::Reset};
+} // namespace
 
 } // namespace engine

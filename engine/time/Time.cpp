@@ -1,4 +1,5 @@
 #include "engine/time/Time.h"
+#include "engine/base/ProcessState.h"
 
 #include <algorithm>
 
@@ -68,5 +69,9 @@ void TimeDriver::BeginFixedStep() {
 void TimeDriver::EndFixedStep() { g_clock.inFixedStep = false; }
 
 void TimeDriver::EndFrame() { ++g_clock.frameCount; }
+
+namespace {
+const ProcessState::Registrar kTimeDriverReset{"engine::TimeDriver", &TimeDriver::Reset};
+} // namespace
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/time/WallClock.h"
+#include "engine/base/ProcessState.h"
 
 #include <chrono>
 #include <ctime>
@@ -159,5 +160,13 @@ void MonotonicClock::SetSource(Source source) {
     std::lock_guard lock(g_mutex);
     g_monotonic = std::move(source);
 }
+
+namespace {
+const ProcessState::Registrar kWallClockReset{"engine::WallClock", [] {
+    WallClock::SetUtcSource({});
+    WallClock::SetLocalOffset({});
+}};
+const ProcessState::Registrar kMonotonicClockReset{"engine::MonotonicClock", [] { MonotonicClock::SetSource({}); }};
+} // namespace
 
 } // namespace engine

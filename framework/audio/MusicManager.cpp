@@ -1,4 +1,5 @@
 #include "framework/audio/MusicManager.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
@@ -187,5 +188,9 @@ void MusicManager::RemapReferences(const engine::ObjectRemap& map) {
     map.Remap(volumeSlider);
     map.Remap(musicToogle);
 }
+
+namespace {
+const engine::ProcessState::Registrar kMusicManagerReset{"Base::MusicManager", &MusicManager::ResetForTests};
+} // namespace
 
 } // namespace Base

@@ -1,4 +1,5 @@
 #include "framework/audio/SoundManager.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
 #include "engine/io/PlayerPrefs.h"
@@ -161,5 +162,9 @@ void SoundManager::RemapReferences(const engine::ObjectRemap& map) {
     map.Remap(soundToogle);
     map.Remap(parrentTransform);
 }
+
+namespace {
+const engine::ProcessState::Registrar kSoundManagerReset{"Base::SoundManager", &SoundManager::ResetForTests};
+} // namespace
 
 } // namespace Base

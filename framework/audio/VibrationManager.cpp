@@ -1,4 +1,5 @@
 #include "framework/audio/VibrationManager.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/audio/Audio.h"
@@ -56,5 +57,9 @@ void VibrationManager::ResetForTests() {
 void VibrationManager::Awake() { instance_ = this; }
 
 void VibrationManager::Start() { lastTime_ = engine::Time::time(); }
+
+namespace {
+const engine::ProcessState::Registrar kVibrationManagerReset{"Base::VibrationManager", &VibrationManager::ResetForTests};
+} // namespace
 
 } // namespace Base

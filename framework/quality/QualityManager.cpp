@@ -1,4 +1,5 @@
 #include "framework/quality/QualityManager.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
@@ -104,5 +105,9 @@ void QualityManager::RemapReferences(const engine::ObjectRemap& map) {
     map.Remap(prev);
     map.Remap(reset);
 }
+
+namespace {
+const engine::ProcessState::Registrar kQualityManagerReset{"Base::QualityManager", &QualityManager::ResetForTests};
+} // namespace
 
 } // namespace Base

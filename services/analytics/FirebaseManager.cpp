@@ -1,4 +1,5 @@
 #include "services/analytics/FirebaseManager.h"
+#include "engine/base/ProcessState.h"
 
 #include <cctype>
 #include <exception>
@@ -172,5 +173,9 @@ void FirebaseManager::ResetForTests() {
     FirebaseMessage.reset();
     ++fetchGeneration_;
 }
+
+namespace {
+const engine::ProcessState::Registrar kFirebaseManagerReset{"Base::FirebaseManager", &FirebaseManager::ResetForTests};
+} // namespace
 
 } // namespace Base

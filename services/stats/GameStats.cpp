@@ -1,4 +1,5 @@
 #include "services/stats/GameStats.h"
+#include "engine/base/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,5 +116,9 @@ void GameStats::ResetForTests() {
     OnNitroChanged.Clear();
     playerList.clear();
 }
+
+namespace {
+const engine::ProcessState::Registrar kGameStatsReset{"game::GameStats", &GameStats::ResetForTests};
+} // namespace
 
 } // namespace game

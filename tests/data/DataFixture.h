@@ -11,15 +11,6 @@ namespace data_tests {
 
 class DataTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        game::DataManager::ResetForTests();
-    }
-    void TearDown() override {
-        game::DataManager::ResetForTests();
-        EngineTest::TearDown();
-    }
-
     /// A manager with the shipped content that loads when it starts.
     game::DataManager* StartManager(int bundleVersion) {
         auto* object = engine::GameObject::Create("DataManager");

@@ -15,18 +15,12 @@ class FirebaseTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Base::FirebaseManager::ResetForTests();
         fakes = engine::FakeServices{};
         fakes.Install();
         auto* object = engine::GameObject::Create("FirebaseManager");
         manager = object->AddComponent<Base::FirebaseManager>();
         manager->initAtStart = false;
         Step();
-    }
-    void TearDown() override {
-        Base::FirebaseManager::ResetForTests();
-        engine::Services::Reset();
-        EngineTest::TearDown();
     }
     /// Runs the start-up check to its end.
     void RunCheck(std::optional<Base::FirebaseManager::RemoteDefaults> defaults = Base::FirebaseManager::RemoteDefaults{}) {

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh engine for each test, with the data folder in a temporary folder and
-// stored preferences starting empty.
+// A fresh engine for each test, with every process-wide state at its start,
+// the data folder in a temporary folder and stored preferences starting empty.
+#include "engine/base/ProcessState.h"
 #include "engine/runtime/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
@@ -15,16 +16,13 @@ namespace testing_support {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
+        engine::ProcessState::ResetAll();
         engine::Application::SetPersistentDataPath(dataDir.path());
-        engine::PlayerPrefs::Reload();
-        engine::SceneManager::ClearRegistry();
         engine = std::make_unique<engine::Engine>();
     }
     void TearDown() override {
         engine.reset();
-        engine::SceneManager::ClearRegistry();
-        engine::PlayerPrefs::Reload();
+        engine::ProcessState::ResetAll();
     }
     /// Runs one frame.
     void Step() { engine->Step(); }

@@ -29,11 +29,9 @@ class FakePlayerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        FakePlayerDataManager::ResetForTests();
         engine::Resources::SetAssetsRoot(assets.path());
     }
     void TearDown() override {
-        FakePlayerDataManager::ResetForTests();
         engine::Resources::SetAssetsRoot({});
         EngineTest::TearDown();
     }

@@ -1,5 +1,6 @@
 // Profile setters and guarded getters.
 #include "data/profile/UserData.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Log.h"
 #include "engine/testing/FakeServices.h"
 #include "engine/sdk/Services.h"
@@ -26,7 +27,7 @@ protected:
     }
     void TearDown() override {
         token.Reset();
-        engine::Services::Reset();
+        engine::ProcessState::ResetAll();
     }
     /// The last value sent for the user property `name`.
     std::optional<std::string> Property(const std::string& name) const {

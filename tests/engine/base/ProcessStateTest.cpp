@@ -1,5 +1,10 @@
 #include "engine/base/ProcessState.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/device/QualitySettings.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/SceneManager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,4 +38,20 @@ TEST(ProcessState, ResetsRunLatestFirstAndANameRegistersOnce) {
 
     // Leave nothing that points at this test's locals.
     for (const char* name : {"test.clock", "test.scene", "test.templates", "test.late"}) ProcessState::Register(name, {});
+}
+
+TEST(ProcessState, OneResetReturnsTheEngineStatesToTheirStart) {
+    ProcessState::ResetAll();
+    const int width = engine::Screen::width();
+    const int level = engine::QualitySettings::GetQualityLevel();
+    engine::Screen::SetResolution(width + 100, 300);
+    engine::QualitySettings::SetQualityLevel(level == 0 ? 1 : 0);
+    engine::Vibration::Vibrate();
+    engine::SceneManager::Register("Garage", 3, [](engine::Scene&) {});
+
+    ProcessState::ResetAll();
+    EXPECT_EQ(engine::Screen::width(), width);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), level);
+    EXPECT_EQ(engine::Vibration::count(), 0);
+    EXPECT_FALSE(engine::SceneManager::IsRegistered("Garage"));
 }

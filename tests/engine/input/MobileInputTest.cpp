@@ -10,14 +10,6 @@ namespace {
 
 class MobileInputTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        MobileInput::Reset();
-    }
-    void TearDown() override {
-        MobileInput::Reset();
-        EngineTest::TearDown();
-    }
     OnScreenButton* Button(const char* name) { return GameObject::Create(name)->AddComponent<OnScreenButton>(); }
 };
 

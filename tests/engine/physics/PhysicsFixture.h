@@ -15,16 +15,6 @@ namespace physics_test {
 
 class PhysicsTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::PhysicsLayers::ResetToDefaults();
-        engine::Physics::ResetToDefaults();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::PhysicsLayers::ResetToDefaults();
-    }
-
     /// A static box, `size` metres, centred at `position`.
     static engine::GameObject* StaticBox(const std::string& name, engine::Vector3 position, engine::Vector3 size) {
         auto* go = engine::GameObject::Create(name);

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "engine/base/ProcessState.h"
 #include "engine/io/Application.h"
 #include "engine/io/MainThread.h"
 #include "engine/sdk/Services.h"
@@ -11,16 +12,10 @@
 class ServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::ProcessState::ResetAll();
         engine::Application::SetPersistentDataPath(dir.path());
-        engine::TimeDriver::Reset();
-        engine::MainThread::Clear();
     }
-    void TearDown() override {
-        engine::MainThread::Clear();
-        engine::Services::Reset();
-        engine::TimeDriver::Reset();
-        engine::Application::ResetForTests();
-    }
+    void TearDown() override { engine::ProcessState::ResetAll(); }
     /// Runs `count` frames of `seconds` each, draining the main-thread queue.
     static void Frames(int count, float seconds = 0.1f) {
         for (int i = 0; i < count; ++i) {

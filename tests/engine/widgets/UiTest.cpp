@@ -20,14 +20,6 @@ namespace {
 
 class UiTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::Reset();
-    }
-    void TearDown() override {
-        Screen::Reset();
-        EngineTest::TearDown();
-    }
     static RectTransform* Element(const char* name, Transform* parent, Vector2 size) {
         GameObject* go = GameObject::Create(name, parent);
         auto* rect = go->AddComponent<RectTransform>();

@@ -24,12 +24,7 @@ class MusicManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        MusicManager::ResetForTests();
         engine::Time::SetTimeScale(0);  // fades run on the unscaled clock
-    }
-    void TearDown() override {
-        MusicManager::ResetForTests();
-        EngineTest::TearDown();
     }
     MusicManager* Music(const std::function<void(MusicManager&)>& configure = {}) {
         engine::ActivationScope scope;

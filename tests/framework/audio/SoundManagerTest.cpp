@@ -16,14 +16,6 @@ namespace {
 
 class SoundManagerTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        SoundManager::ResetForTests();
-    }
-    void TearDown() override {
-        SoundManager::ResetForTests();
-        EngineTest::TearDown();
-    }
     SoundManager* Manager(bool pool, int poolSize = 10) {
         engine::ActivationScope scope;
         auto* manager = GameObject::Create("SoundManager")->AddComponent<SoundManager>();

@@ -12,14 +12,6 @@ using namespace Base;
 namespace {
 class VibrationManagerTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        VibrationManager::ResetForTests();
-    }
-    void TearDown() override {
-        VibrationManager::ResetForTests();
-        EngineTest::TearDown();
-    }
     /// Runs frames until the game clock has advanced by at least `seconds`.
     void Advance(float seconds) {
         const float until = engine::Time::time() + seconds;

@@ -18,18 +18,6 @@ namespace {
 
 class QualityManagerTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        QualityManager::ResetForTests();
-        engine::QualitySettings::Reset();
-        engine::SystemInfo::Reset();
-    }
-    void TearDown() override {
-        QualityManager::ResetForTests();
-        engine::QualitySettings::Reset();
-        engine::SystemInfo::Reset();
-        EngineTest::TearDown();
-    }
     /// A settings panel with its label and buttons; the manager wakes with them wired.
     QualityManager* Panel() {
         QualityManager* manager = nullptr;

@@ -33,11 +33,6 @@ protected:
         engine::WallClock::SetUtcSource([] { return engine::DateTime::FromParts(2024, 3, 5, 10, 20, 30).Ticks(); });
         engine::WallClock::SetLocalOffset([](std::int64_t) { return 7200; });
     }
-    void TearDown() override {
-        engine::WallClock::SetUtcSource({});
-        engine::WallClock::SetLocalOffset({});
-        EngineTest::TearDown();
-    }
 
     std::vector<fs::path> Files() const {
         std::vector<fs::path> out;

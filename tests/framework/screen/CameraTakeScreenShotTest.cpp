@@ -29,11 +29,6 @@ protected:
         tool = GameObject::Create("Capture")->AddComponent<CameraTakeScreenShot>();
         tool->cameraMain = camera;
     }
-    void TearDown() override {
-        engine::WallClock::SetUtcSource({});
-        engine::WallClock::SetLocalOffset({});
-        EngineTest::TearDown();
-    }
     testing_support::TempDir desktop;
     CameraTakeScreenShot* tool = nullptr;
 };

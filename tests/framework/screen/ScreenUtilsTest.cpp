@@ -24,13 +24,8 @@ class ScreenUtilsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::Reset();
         ScreenUtils::uiScreenRect = {};
         ScreenUtils::currentOrientation = ScreenOrientation::Portrait;
-    }
-    void TearDown() override {
-        Screen::Reset();
-        EngineTest::TearDown();
     }
     /// A canvas root watched by a ScreenUtils that counts its events.
     ScreenUtils* Watcher(const char* name, Counts& counts) {

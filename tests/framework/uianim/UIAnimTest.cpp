@@ -30,7 +30,6 @@ public:
 
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Screen::Reset();  // 1080 x 1920
         root = GameObject::Create("UIRoot");
         root->AddComponent<engine::RectTransform>();
         root->AddComponent<engine::Canvas>();

@@ -15,10 +15,6 @@ namespace {
 
 class AutoPilotTest : public testing_support::RaceTest {
 protected:
-    void TearDown() override {
-        engine::MobileInput::Reset();
-        RaceTest::TearDown();
-    }
     TestCar MakeDriver(const std::string& name, bool bot) { return MakeCar(name, bot, {}, 0, true); }
     static AutoPilot& Driver(const TestCar& car) { return *static_cast<AutoPilot*>(car.controller); }
 };

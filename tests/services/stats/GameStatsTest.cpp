@@ -44,7 +44,6 @@ protected:
     void SetUp() override {
         FirebaseTest::SetUp();
         engine::MonotonicClock::SetSource([this] { return clock; });
-        GameStats::ResetForTests();
         GameDataAccess::Install(data);
         RunCheck();
         stats = engine::GameObject::Create("GameStats")->AddComponent<GameStats>();
@@ -52,8 +51,6 @@ protected:
     }
     void TearDown() override {
         GameDataAccess::Install(nullptr);
-        GameStats::ResetForTests();
-        engine::MonotonicClock::SetSource({});
         FirebaseTest::TearDown();
     }
     double clock = 100.0;

@@ -14,7 +14,6 @@ class MenuTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Screen::Reset();
         canvas = game::ui_parts::MenuCanvas();
     }
 
