@@ -125,15 +125,18 @@ std::vector<engine::GameObject*> ObjectPool::LiveSpawned(const engine::GameObjec
 
 void ObjectPool::RecycleAll(engine::GameObject* model) {
     if (!model) return;
-    tempList = instance()->LiveSpawned(model, false);
-    for (engine::GameObject* copy : tempList) Recycle(copy);
-    tempList.clear();
+    RecycleEach(instance()->LiveSpawned(model, false));
 }
 
-void ObjectPool::RecycleAll() {
-    tempList = instance()->LiveSpawned(nullptr, true);
-    for (engine::GameObject* copy : tempList) Recycle(copy);
-    tempList.clear();
+void ObjectPool::RecycleAll() { RecycleEach(instance()->LiveSpawned(nullptr, true)); }
+
+void ObjectPool::RecycleEach(const std::vector<engine::GameObject*>& copies) {
+    // Handles, and a list of this call's own: a copy's OnDisable may recycle
+    // (or destroy) others, even all of them, while this loop runs.
+    std::vector<engine::Ref<engine::GameObject>> handles(copies.begin(), copies.end());
+    for (const auto& handle : handles) {
+        if (engine::GameObject* copy = handle.get(); copy && IsSpawned(copy)) Recycle(copy);
+    }
 }
 
 bool ObjectPool::IsSpawned(const engine::GameObject* copy) {

@@ -150,14 +150,14 @@ private:
                       engine::Quaternion rotation);
     /// Live copies that are out (of one template, or of all when `model` is null).
     std::vector<engine::GameObject*> LiveSpawned(const engine::GameObject* model, bool all);
+    /// Recycles those of `copies` that are still out when their turn comes.
+    static void RecycleEach(const std::vector<engine::GameObject*>& copies);
     engine::Routine RemoveByName(std::string name);
 
     /// Idle copies per template (by instance id).
     std::map<std::uint64_t, Pool> pooledObjects;
     /// The template of every copy that is out (by the copy's instance id).
     std::map<std::uint64_t, SpawnedRecord> spawnedObjects;
-    /// Scratch list of the recycle-all operations; empty between calls.
-    static inline std::vector<engine::GameObject*> tempList;
 };
 
 } // namespace Base

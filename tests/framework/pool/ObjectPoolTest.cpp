@@ -162,3 +162,39 @@ TEST_F(ObjectPoolTest, ComponentFormsAndExtensionCallsWorkOnTheComponentsObject)
     Base::RecycleAll(model);
     EXPECT_EQ(Base::CountSpawned(model), 0);
 }
+
+namespace {
+/// Recycles every copy of another template when its own copy goes back.
+class ChainRecycler final : public Component {
+    ENGINE_COMPONENT(ChainRecycler)
+
+public:
+    Ref<GameObject> other;
+    void OnDisable() override {
+        if (GameObject* model = other.get()) ObjectPool::RecycleAll(model);
+    }
+};
+} // namespace
+
+TEST_F(ObjectPoolTest, ARecycleThatRecyclesOthersMidLoopLeavesEveryCopyPooled) {
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "RecycleAll()" : "RecycleAll(model)");
+        GameObject* sparks = Template(all ? "sparks-all" : "sparks");
+        GameObject* smoke = Template(all ? "smoke-all" : "smoke");
+        smoke->AddComponent<ChainRecycler>()->other = sparks;
+        ObjectPool::CreatePool(smoke, 2);
+        ObjectPool::CreatePool(sparks, 3);
+        for (int i = 0; i < 2; ++i) ObjectPool::Spawn(smoke);
+        for (int i = 0; i < 3; ++i) ObjectPool::Spawn(sparks);
+        if (all) {
+            ObjectPool::RecycleAll();
+        } else {
+            ObjectPool::RecycleAll(smoke);
+        }
+        Step();  // destruction requested during the loop would happen now
+        EXPECT_EQ(ObjectPool::CountSpawned(smoke), 0);
+        EXPECT_EQ(ObjectPool::CountSpawned(sparks), 0);
+        EXPECT_EQ(ObjectPool::CountPooled(smoke), 2);
+        EXPECT_EQ(ObjectPool::CountPooled(sparks), 3);
+    }
+}
