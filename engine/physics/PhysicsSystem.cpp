@@ -30,16 +30,17 @@ PhysicsWorld* PhysicsSystem::ActiveWorld() {
 }
 
 PhysicsWorld* PhysicsSystem::WorldFor(Scene* scene, bool create) {
+    if (!scene) return nullptr;
     for (auto& entry : worlds_) {
-        if (entry.scene == scene && !entry.unloading) return entry.world.get();
+        if (entry.scene.get() == scene && !entry.unloading) return entry.world.get();
     }
     if (!create) return nullptr;
-    worlds_.push_back({scene, false, std::make_unique<PhysicsWorld>()});
+    worlds_.push_back({Ref<Scene>(scene), false, std::make_unique<PhysicsWorld>()});
     return worlds_.back().world.get();
 }
 
 void PhysicsSystem::OnFixedStep(float dt) {
-    std::erase_if(worlds_, [](const Entry& e) { return e.unloading && e.world->empty(); });
+    std::erase_if(worlds_, [](const Entry& e) { return (e.unloading || !e.scene) && e.world->empty(); });
     // Index loop: a contact handler may create a world (an object placed in a
     // scene that had none).
     for (std::size_t i = 0; i < worlds_.size(); ++i) worlds_[i].world->Step(dt);
@@ -47,7 +48,7 @@ void PhysicsSystem::OnFixedStep(float dt) {
 
 void PhysicsSystem::OnSceneUnloading(Scene& scene) {
     for (auto& entry : worlds_) {
-        if (entry.scene == &scene) entry.unloading = true;
+        if (entry.scene.get() == &scene) entry.unloading = true;
     }
 }
 

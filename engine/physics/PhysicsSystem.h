@@ -3,6 +3,7 @@
 // after FixedUpdate, in the order the worlds were created. A body or collider
 // joins the world of the scene its object is in when it is enabled; a world
 // goes once its scene was unloaded and its last member left.
+#include "engine/base/Object.h"
 #include "engine/core/FrameLoop.h"
 
 #include <memory>
@@ -27,6 +28,8 @@ public:
     /// The world of the active scene, or null when it has none yet.
     static PhysicsWorld* ActiveWorld();
 
+    /// The world of `scene` (null for no scene). A world never passes to
+    /// another scene, even one made where a freed scene was.
     PhysicsWorld* WorldFor(Scene* scene, bool create);
 
     void OnFixedStep(float dt) override;
@@ -34,7 +37,7 @@ public:
 
 private:
     struct Entry {
-        Scene* scene;
+        Ref<Scene> scene;  // empty once the scene is gone
         bool unloading = false;
         std::unique_ptr<PhysicsWorld> world;
     };
