@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "scenes/Scenes.h"
 #include "scenes/prefabs/Prefabs.h"
+#include "gameplay/GameLayers.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -40,6 +41,7 @@ int Run(const Options& options) {
     engine::EngineSettings settings;
     settings.seed = options.seed;
     engine::Engine engine(settings);
+    game::ConfigureGameLayers();
     game::RegisterPrefabs();
     game::RegisterScenes();
     if (!engine::SceneManager::LoadScene(game::kStartScene)) return 1;

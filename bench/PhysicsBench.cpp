@@ -8,7 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "gameplay/GameLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/track/TrackGeometry.h"
 #include "engine/testing/CarFactory.h"
@@ -44,6 +44,7 @@ struct RaceScene {
     TrackData data;
 
     RaceScene() {
+        game::ConfigureGameLayers();
         data = *TrackData::Load("Maps/TestLoop");
         auto* track = TrackGeometry::Spawn(data)->GetComponent<TrackGeometry>();
         std::string error;
@@ -59,7 +60,7 @@ struct RaceScene {
             const int start = (i * 7 + 3) % static_cast<int>(data.traffic.size());
             auto* city = GameObject::Create("CityCar" + std::to_string(i));
             city->SetTag("CityCar");
-            city->SetLayer(PhysicsLayers::Traffic);
+            city->SetLayer(game::GameLayers::Traffic);
             city->transform()->SetPosition(data.traffic[static_cast<std::size_t>(start)].position);
             city->AddComponent<Rigidbody>()->SetMass(900);
             auto* shape = city->AddComponent<BoxCollider>();

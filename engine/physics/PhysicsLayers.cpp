@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 
 #include <array>
@@ -29,43 +30,31 @@ struct LayerTable {
         names[2] = "Ignore Raycast";
         names[4] = "Water";
         names[5] = "UI";
-        names[PhysicsLayers::Player] = "Player";
-        names[PhysicsLayers::UnContactPlayer] = "UnContactPlayer";
-        names[PhysicsLayers::Road] = "Road";
-        names[PhysicsLayers::Traffic] = "Traffic";
-        names[PhysicsLayers::Obstacle] = "Obstacle";
-        names[PhysicsLayers::Effect] = "Effect";
         ignoreMask = {};
-        for (int other : {PhysicsLayers::Player, PhysicsLayers::UnContactPlayer, PhysicsLayers::Traffic}) {
-            SetIgnore(PhysicsLayers::UnContactPlayer, other, true);
-        }
-        for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
-            const bool keeps = layer == PhysicsLayers::Default || layer == PhysicsLayers::Road ||
-                               layer == PhysicsLayers::Obstacle;
-            if (!keeps) SetIgnore(PhysicsLayers::Effect, layer, true);
-        }
     }
 };
 
-LayerTable& Table() {
+LayerTable& Layers() {
     static LayerTable table;
     return table;
 }
 
 bool InRange(int layer) { return layer >= 0 && layer < PhysicsLayers::kCount; }
 
+bool BuiltIn(int layer) { return layer == 0 || layer == 1 || layer == 2 || layer == 4 || layer == 5; }
+
 } // namespace
 
 int PhysicsLayers::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    const auto& names = Table().names;
+    const auto& names = Layers().names;
     for (int i = 0; i < kCount; ++i) {
         if (names[i] == name) return i;
     }
     return -1;
 }
 
-std::string PhysicsLayers::LayerToName(int layer) { return InRange(layer) ? Table().names[layer] : std::string(); }
+std::string PhysicsLayers::LayerToName(int layer) { return InRange(layer) ? Layers().names[layer] : std::string(); }
 
 std::uint32_t PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) {
     std::uint32_t mask = 0;
@@ -76,21 +65,39 @@ std::uint32_t PhysicsLayers::GetMask(std::initializer_list<std::string_view> nam
 }
 
 bool PhysicsLayers::SetLayerName(int layer, std::string name) {
-    if (layer < 14 || layer >= kCount) return false;
-    Table().names[layer] = std::move(name);
+    if (!InRange(layer) || BuiltIn(layer)) return false;
+    Layers().names[layer] = std::move(name);
     return true;
+}
+
+void PhysicsLayers::Configure(const PhysicsLayers::Table& table) {
+    ResetToDefaults();
+    for (const auto& named : table.names) {
+        if (!SetLayerName(named.layer, named.name)) {
+            Log::Error("[PhysicsLayers] layer " + std::to_string(named.layer) + " ('" + named.name +
+                       "') is built in or out of range; not named");
+        }
+    }
+    for (const auto& [a, b] : table.ignored) {
+        if (!InRange(a) || !InRange(b)) {
+            Log::Error("[PhysicsLayers] the pair " + std::to_string(a) + " and " + std::to_string(b) +
+                       " is out of range; skipped");
+            continue;
+        }
+        IgnoreLayerCollision(a, b);
+    }
 }
 
 bool PhysicsLayers::GetIgnoreLayerCollision(int a, int b) {
     if (!InRange(a) || !InRange(b)) return true;
-    return (Table().ignoreMask[a] >> b) & 1u;
+    return (Layers().ignoreMask[a] >> b) & 1u;
 }
 
 void PhysicsLayers::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (InRange(a) && InRange(b)) Table().SetIgnore(a, b, ignore);
+    if (InRange(a) && InRange(b)) Layers().SetIgnore(a, b, ignore);
 }
 
-void PhysicsLayers::ResetToDefaults() { Table().Reset(); }
+void PhysicsLayers::ResetToDefaults() { Layers().Reset(); }
 
 namespace {
 const ProcessState::Registrar kPhysicsLayersReset{"engine::PhysicsLayers", &PhysicsLayers::ResetToDefaults};

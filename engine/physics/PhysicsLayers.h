@@ -4,16 +4,14 @@
 // so switching an object's layer at run time takes effect on the next step.
 //
 // Built-in layers: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",
-// 4 "Water", 5 "UI", 8 "Player", 9 "UnContactPlayer", 10 "Road",
-// 11 "Traffic", 12 "Obstacle", 13 "Effect".
-// Built-in matrix: "UnContactPlayer" collides with neither "Player",
-// "UnContactPlayer" nor "Traffic" (a car passes through other cars while it
-// recovers); "Effect" collides only with "Default", "Road" and "Obstacle".
-// Every other pair collides.
+// 4 "Water", 5 "UI"; every pair collides. A game names the others and says
+// which pairs never touch with Configure, at start-up.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -22,12 +20,6 @@ public:
     static constexpr int kCount = 32;
     static constexpr int Default = 0;
     static constexpr int IgnoreRaycast = 2;
-    static constexpr int Player = 8;
-    static constexpr int UnContactPlayer = 9;
-    static constexpr int Road = 10;
-    static constexpr int Traffic = 11;
-    static constexpr int Obstacle = 12;
-    static constexpr int Effect = 13;
     /// Every layer.
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
     /// Every layer but "Ignore Raycast": the mask queries use by default.
@@ -39,15 +31,30 @@ public:
     static std::string LayerToName(int layer);
     /// Mask with the bits of the named layers; unknown names add nothing.
     static std::uint32_t GetMask(std::initializer_list<std::string_view> names);
-    /// Names a free layer (index 14..31) for a game; false when out of range.
+    /// Names a layer that is not built in; false for a built-in or out-of-range one.
     static bool SetLayerName(int layer, std::string name);
+
+    /// A game's layers: the names of its own and the pairs that never touch.
+    struct Table {
+        struct Named {
+            int layer;
+            std::string name;
+        };
+        std::vector<Named> names;
+        /// Layer indices; a layer may be paired with itself.
+        std::vector<std::pair<int, int>> ignored;
+    };
+    /// Starts again from the built-in layers, then applies `table`. Naming a
+    /// built-in or out-of-range layer, or pairing an out-of-range one, is logged
+    /// and skipped.
+    static void Configure(const Table& table);
 
     /// True when colliders on the two layers never touch.
     static bool GetIgnoreLayerCollision(int a, int b);
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     /// True when the two layers collide (the inverse of the ignore flag).
     static bool Collides(int a, int b) { return !GetIgnoreLayerCollision(a, b); }
-    /// Restores the built-in names and matrix (tests).
+    /// Restores the built-in names and an all-colliding matrix (tests).
     static void ResetToDefaults();
 };
 

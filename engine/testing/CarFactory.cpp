@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -57,18 +56,22 @@ void AddWheels(GameObject* car, RaycastVehicleController* controller) {
     }
 }
 
+/// The layer the game keeps its cars on ("Player" in its table); any layer
+/// collides with every other in the engine's own tests.
+constexpr int kCarLayer = 8;
+
 } // namespace
 
 GameObject* CreateCar(const std::string& name, Vector3 position, Quaternion rotation, float massKg, Color paint) {
     auto* car = GameObject::Create(name);
-    car->SetLayer(PhysicsLayers::Player);
+    car->SetLayer(kCarLayer);
     car->transform()->SetPositionAndRotation(position, rotation);
     auto* body = car->AddComponent<Rigidbody>();
     body->SetMass(massKg);
     body->SetCenterOfMass({0, 0.2f, 0});
     body->SetAngularDrag(0.5f);
     auto* chassis = GameObject::Create("Body", car->transform());
-    chassis->SetLayer(PhysicsLayers::Player);
+    chassis->SetLayer(kCarLayer);
     auto* box = chassis->AddComponent<BoxCollider>();
     box->SetSize(kChassisSize);
     box->SetCenter(kChassisCenter);

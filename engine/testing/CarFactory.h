@@ -1,7 +1,7 @@
 #pragma once
 // A ready-made car: a 1200 kg body with a box chassis (1.8 × 0.8 × 4.2 m) and
-// a RaycastVehicleController with the default wheel layout, on the "Player"
-// layer. It is drawn as a box in its paint colour (subdivided, so that it can
+// a RaycastVehicleController with the default wheel layout, on the game's car
+// layer (8, "Player"). It is drawn as a box in its paint colour (subdivided, so that it can
 // dent) and four dark wheels that follow the controller's wheels. Car models
 // of the game are built the same way with their own values.
 #include "engine/base/Math.h"

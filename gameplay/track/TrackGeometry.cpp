@@ -1,5 +1,6 @@
 #include "gameplay/track/TrackGeometry.h"
 
+#include "gameplay/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -44,8 +45,8 @@ void TrackGeometry::Build(const TrackData& data) {
     road_ = TrackMeshBuilder::BuildRoad(data, centre_);
     ground_ = TrackMeshBuilder::BuildGround(road_);
     edges_ = TrackMeshBuilder::BuildEdges(data, road_);
-    PlaceMesh(transform(), "Road", PhysicsLayers::Road, road_, roadColor);
-    PlaceMesh(transform(), "Edges", PhysicsLayers::Road, edges_, kerbColor);
+    PlaceMesh(transform(), "Road", game::GameLayers::Road, road_, roadColor);
+    PlaceMesh(transform(), "Edges", game::GameLayers::Road, edges_, kerbColor);
     PlaceMesh(transform(), "Ground", PhysicsLayers::Default, ground_, groundColor);
 }
 

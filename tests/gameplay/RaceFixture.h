@@ -3,6 +3,7 @@
 // that answers the cars' hooks (player car, map, mode, laps) and records the
 // calls they make, a level map with a racing line built from points, and cars
 // on the fake vehicle controller (kinematic bodies that tests move by hand).
+#include "gameplay/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/FakeVehicleController.h"
@@ -63,6 +64,7 @@ class RaceTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        game::ConfigureGameLayers();
         states = engine::GameObject::Create("States")->AddComponent<Base::GameStateManager>();
         Base::GameStateManager::SetCurrentState(Base::GameState::Play);
         race = engine::GameObject::Create("Race")->AddComponent<TestRace>();

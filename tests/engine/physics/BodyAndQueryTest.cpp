@@ -113,7 +113,7 @@ TEST_F(BodyTest, CompoundBodyReportsTheChildColliderThatWasHit) {
     auto* back = GameObject::Create("Back", root->transform());
     back->transform()->SetLocalPosition({0, 0, -2});
     back->AddComponent<BoxCollider>();
-    back->SetLayer(PhysicsLayers::Obstacle);
+    back->SetLayer(kWall);
     Simulate(0.02f);
 
     auto hit = Physics::Raycast({0, 5, 2}, Vector3::down(), 10);
@@ -124,7 +124,7 @@ TEST_F(BodyTest, CompoundBodyReportsTheChildColliderThatWasHit) {
     auto back_hit = Physics::Raycast({0, 5, -2}, Vector3::down(), 10);
     ASSERT_TRUE(back_hit);
     EXPECT_EQ(back_hit->collider->gameObject(), back);
-    EXPECT_FALSE(Physics::Raycast({0, 5, -2}, Vector3::down(), 10, ~(1u << PhysicsLayers::Obstacle)));
+    EXPECT_FALSE(Physics::Raycast({0, 5, -2}, Vector3::down(), 10, ~(1u << kWall)));
 }
 
 TEST_F(BodyTest, ShapesComeToRestAtTheirSizeAndFallAsleep) {
@@ -162,7 +162,7 @@ protected:
         trigger->GetComponent<Collider>()->SetIsTrigger(true);
         trigger->SetTag("Finish");
         wall = StaticBox("Wall", {5, 0, 0}, {1, 4, 4});
-        wall->SetLayer(PhysicsLayers::Obstacle);
+        wall->SetLayer(kWall);
         wall->SetTag("Wall");
         far = StaticBox("Far", {9, 0, 0}, {1, 4, 4});
         Simulate(0.02f);
@@ -180,13 +180,13 @@ TEST_F(QueryTest, RaycastFirstHitHonoursTriggersAndMasks) {
         float maxDistance;
         const char* expected;   // nullptr: no hit
     };
-    const std::uint32_t noObstacle = PhysicsLayers::kAllLayers & ~(1u << PhysicsLayers::Obstacle);
+    const std::uint32_t noObstacle = PhysicsLayers::kAllLayers & ~(1u << kWall);
     const Case cases[] = {
         {"triggers by default", PhysicsLayers::kAllLayers, QueryTriggerInteraction::UseGlobal, 100, "Trigger"},
         {"triggers ignored", PhysicsLayers::kAllLayers, QueryTriggerInteraction::Ignore, 100, "Wall"},
         {"mask skips obstacle", noObstacle, QueryTriggerInteraction::Ignore, 100, "Far"},
         {"too short", PhysicsLayers::kAllLayers, QueryTriggerInteraction::Ignore, 4, nullptr},
-        {"only obstacles", 1u << PhysicsLayers::Obstacle, QueryTriggerInteraction::Collide, 100, "Wall"},
+        {"only obstacles", 1u << kWall, QueryTriggerInteraction::Collide, 100, "Wall"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -119,14 +119,11 @@ TEST_F(ContactTest, LayerMatrixDecidesWhichBodiesTouch) {
         bool touch;
     };
     const Case cases[] = {
-        {"Player", "Player", true},
-        {"Player", "UnContactPlayer", false},
-        {"UnContactPlayer", "UnContactPlayer", false},
-        {"UnContactPlayer", "Traffic", false},
-        {"UnContactPlayer", "Road", true},
-        {"Player", "Traffic", true},
-        {"Effect", "Player", false},
-        {"Effect", "Default", true},
+        {"Car", "Car", true},
+        {"Car", "Ghost", false},
+        {"Ghost", "Ghost", false},
+        {"Ghost", "Wall", true},
+        {"Default", "Ghost", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -150,20 +147,20 @@ TEST_F(ContactTest, LayerSwitchAtRunTimeLetsCarsPassThrough) {
     Rigidbody* other = DynamicBox("Other", {0, 0, 0}, 1000);
     for (Rigidbody* body : {car, other}) {
         body->SetUseGravity(false);
-        body->gameObject()->SetLayer(PhysicsLayers::Player);
+        body->gameObject()->SetLayer(kCar);
     }
     auto* child = GameObject::Create("Body", car->transform());
     child->AddComponent<SphereCollider>()->SetRadius(0.1f);
-    car->gameObject()->SetLayerRecursively(PhysicsLayers::UnContactPlayer);
+    car->gameObject()->SetLayerRecursively(kGhost);
     car->SetVelocity({10, 0, 0});
     Simulate(1.0f);
     EXPECT_GT(car->position().x, 4.0f) << "the car passed through";
     EXPECT_NEAR(other->velocity().magnitude(), 0.0f, 1e-4f);
 
-    car->gameObject()->SetLayerRecursively(PhysicsLayers::Player);
+    car->gameObject()->SetLayerRecursively(kCar);
     car->SetVelocity({-10, 0, 0});
     Simulate(1.0f);
-    EXPECT_LT(other->velocity().x, -1.0f) << "back on the Player layer it pushes";
+    EXPECT_LT(other->velocity().x, -1.0f) << "back on the car layer it pushes";
 }
 
 TEST_F(ContactTest, NoStepsWhileTimeIsPaused) {

@@ -15,6 +15,20 @@ namespace physics_test {
 
 class PhysicsTest : public testing_support::EngineTest {
 protected:
+    /// The layers of these tests: cars, cars turned ghosts that pass through
+    /// cars and each other, and walls.
+    static constexpr int kCar = 8;
+    static constexpr int kGhost = 9;
+    static constexpr int kWall = 12;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::PhysicsLayers::Table table;
+        table.names = {{kCar, "Car"}, {kGhost, "Ghost"}, {kWall, "Wall"}};
+        table.ignored = {{kGhost, kCar}, {kGhost, kGhost}};
+        engine::PhysicsLayers::Configure(table);
+    }
+
     /// A static box, `size` metres, centred at `position`.
     static engine::GameObject* StaticBox(const std::string& name, engine::Vector3 position, engine::Vector3 size) {
         auto* go = engine::GameObject::Create(name);

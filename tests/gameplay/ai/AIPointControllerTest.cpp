@@ -1,5 +1,6 @@
 // The point controller on a scripted car: a kinematic body placed on the
 // racing line (or off it) before every step.
+#include "gameplay/GameLayers.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -115,7 +116,7 @@ TEST_F(AIPointControllerTest, ACheckpointIsCollectedStrictlyInsideItsRadius) {
 
 TEST_F(AIPointControllerTest, PathTeleportStepsBackToRoadOrToTheStart) {
     car.points->telepointCheckPoint = false;
-    car.points->roadLayer = 1u << engine::PhysicsLayers::Road;
+    car.points->roadLayer = 1u << game::GameLayers::Road;
     Drive(5, 150, 20);
     ASSERT_NEAR(car.points->teleportDistance, 150, 2);
 
@@ -124,7 +125,7 @@ TEST_F(AIPointControllerTest, PathTeleportStepsBackToRoadOrToTheStart) {
     EXPECT_EQ(teleports, 1);
 
     auto* road = engine::GameObject::Create("Road");
-    road->SetLayer(engine::PhysicsLayers::Road);
+    road->SetLayer(game::GameLayers::Road);
     road->transform()->SetPosition({0, -0.5f, 0});
     road->AddComponent<engine::BoxCollider>()->SetSize({300, 1, 300});
     Drive(5, 150, 20);

@@ -1,5 +1,6 @@
 // The car of every vehicle model and the level object of every map, built from
 // the shipped content, and what bad content gives.
+#include "gameplay/GameLayers.h"
 #include "data/content/ContentLoader.h"
 #include "data/vehicles/VehicleDatas.h"
 #include "engine/base/Log.h"
@@ -32,6 +33,7 @@ class RacePrefabsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        game::ConfigureGameLayers();
         game::RegisterPrefabs();
     }
 };
