@@ -6,139 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 
-#include <algorithm>
-#include <exception>
-
 namespace engine {
-
-// --- lifecycle ----------------------------------------------------------------
-
-template <typename F>
-void LifecycleDriver::Guard(Component& component, const char* what, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Exception(std::string(component.TypeName()) + "." + what + " on '" + component.name() + "': " + e.what());
-    }
-}
-
-void LifecycleDriver::OnEnteredHierarchy(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    FrameLoop* loop = FrameLoop::Current();
-    if (loop && loop->activationDeferred()) {
-        loop->AddDeferred(&object);
-        return;
-    }
-    Activate(object);
-}
-
-void LifecycleDriver::Wake(Component& c) {
-    if (c.awakened_ || c.destroyed_) return;
-    c.awakened_ = true;
-    Guard(c, "Awake", [&] { c.Awake(); });
-}
-
-void LifecycleDriver::Enable(Component& c) {
-    if (c.live_ || c.destroyed_) return;
-    c.live_ = true;
-    FrameLoop* loop = FrameLoop::Current();
-    if (loop) loop->AddLive(&c);
-    Guard(c, "OnEnable", [&] { c.OnEnable(); });
-    if (loop && c.live_ && !c.started_ && !c.pendingStart_) loop->QueueStart(&c);
-}
-
-void LifecycleDriver::Disable(Component& c) {
-    if (!c.live_) return;
-    c.live_ = false;
-    FrameLoop* loop = FrameLoop::Current();
-    if (loop) loop->RemoveLive(&c);
-    Guard(c, "OnDisable", [&] { c.OnDisable(); });
-    if (loop) loop->StopRoutines(c);
-}
-
-void LifecycleDriver::Activate(GameObject& object) {
-    Ref<GameObject> self(&object);
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (&c == object.transform_ || c.destroyed_) continue;
-        Wake(c);
-        if (!self || !object.activeInHierarchy()) return;
-        if (c.enabled_) Enable(c);
-        if (!self || !object.activeInHierarchy()) return;
-    }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) {
-        GameObject& child = *object.children_[i];
-        if (child.activeSelf_) Activate(child);
-        if (!self || !object.activeInHierarchy()) return;
-    }
-}
-
-void LifecycleDriver::Deactivate(GameObject& object) {
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (c.live_) Disable(c);
-    }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) {
-        GameObject& child = *object.children_[i];
-        if (child.activeSelf_) Deactivate(child);
-    }
-}
-
-void LifecycleDriver::DestroyObjectNow(GameObject& object) {
-    object.destroyRequested_ = true;
-    Ref<GameObject> self(&object);
-    if (object.activeInHierarchy()) Deactivate(object);
-    if (!self) return;
-    // OnDestroy for every component below; components stay in place until freed.
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        o->destroyRequested_ = true;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (&c == o->transform_ || c.destroyed_) continue;
-            c.destroyRequested_ = true;
-            c.destroyed_ = true;
-            if (c.awakened_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
-            if (FrameLoop* loop = FrameLoop::Current()) loop->StopRoutines(c);
-        }
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
-    }
-    if (!self) return;
-    Scene* scene = object.scene();
-    auto& list = object.parent_ ? object.parent_->children_ : scene->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it != list.end()) {
-        std::unique_ptr<GameObject> doomed = std::move(*it);
-        list.erase(it);
-        doomed.reset();
-    }
-}
-
-void LifecycleDriver::DestroyComponentNow(Component& c) {
-    GameObject* owner = c.gameObject_;
-    if (!owner || &c == owner->transform_) return;
-    Ref<Component> self(&c);
-    if (c.live_) Disable(c);
-    if (!self) return;
-    if (!c.destroyed_) {
-        c.destroyed_ = true;
-        c.destroyRequested_ = true;
-        if (c.awakened_) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
-        if (FrameLoop* loop = FrameLoop::Current()) loop->StopRoutines(c);
-    }
-    if (!self) return;
-    auto& list = owner->components_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) {
-        std::unique_ptr<Component> doomed = std::move(*it);
-        list.erase(it);
-        doomed.reset();
-    }
-}
-
-// --- game object ---------------------------------------------------------------
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
@@ -162,18 +30,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     LifecycleDriver::Adopt(std::move(object), parent);
     LifecycleDriver::OnEnteredHierarchy(*raw);
     return raw;
-}
-
-void LifecycleDriver::Adopt(std::unique_ptr<GameObject> object, Transform* parent) {
-    GameObject* raw = object.get();
-    if (parent) {
-        raw->parent_ = parent->gameObject();
-        raw->parent_->children_.push_back(std::move(object));
-    } else {
-        Scene* scene = LoadedScenes::TargetForNewRoots();
-        raw->scene_ = scene;
-        scene->roots_.push_back(std::move(object));
-    }
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -293,77 +149,6 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return out;
 }
 
-// --- instantiate and destroy -----------------------------------------------------------
-
-GameObject* LifecycleDriver::Clone(const GameObject& original, ObjectRemap& map) {
-    auto* copy = new GameObject(original.name_);
-    copy->tag_ = original.tag_;
-    copy->layer_ = original.layer_;
-    copy->activeSelf_ = original.activeSelf_;
-    copy->transform_->SetLocalPosition(original.transform_->localPosition());
-    copy->transform_->SetLocalRotation(original.transform_->localRotation());
-    copy->transform_->SetLocalScale(original.transform_->localScale());
-    map.Add(&original, copy);
-    map.Add(original.transform_, copy->transform_);
-    for (const auto& c : original.components_) {
-        if (c.get() == original.transform_ || c->destroyed_) continue;
-        std::unique_ptr<Component> cloned = c->CloneComponent();
-        if (!cloned) {
-            Log::Error("[Instantiate] component " + std::string(c->TypeName()) + " on '" + original.name_ +
-                       "' cannot be copied; the copy goes without it");
-            continue;
-        }
-        cloned->gameObject_ = copy;
-        map.Add(c.get(), cloned.get());
-        copy->components_.push_back(std::move(cloned));
-    }
-    for (const auto& child : original.children_) {
-        GameObject* childCopy = Clone(*child, map);
-        childCopy->parent_ = copy;
-        copy->children_.emplace_back(childCopy);
-    }
-    return copy;
-}
-
-namespace {
-void RemapAll(GameObject& object, const ObjectRemap& map) {
-    for (const auto& c : object.components()) c->RemapReferences(map);
-    for (const auto& child : object.children()) RemapAll(*child, map);
-}
-
-GameObject* InstantiateImpl(const GameObject* original, Transform* parent, const Vector3* position,
-                            const Quaternion* rotation, bool worldPositionStays) {
-    if (!original) {
-        Log::Error("[Instantiate] the object to instantiate is null");
-        return nullptr;
-    }
-    ActivationScope scope;
-    ObjectRemap map;
-    std::unique_ptr<GameObject> copy(LifecycleDriver::Clone(*original, map));
-    RemapAll(*copy, map);
-    GameObject* raw = copy.get();
-    // Pose of the original, kept in world space when asked.
-    Vector3 worldPos = original->transform()->position();
-    Quaternion worldRot = original->transform()->rotation();
-    LifecycleDriver::Adopt(std::move(copy), parent);
-    if (position && rotation) {
-        raw->transform()->SetPositionAndRotation(*position, *rotation);
-    } else if (worldPositionStays) {
-        raw->transform()->SetPositionAndRotation(worldPos, worldRot);
-    }
-    LifecycleDriver::OnEnteredHierarchy(*raw);
-    return raw;
-}
-} // namespace
-
-GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
-    return InstantiateImpl(original, parent, nullptr, nullptr, worldPositionStays);
-}
-
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    return InstantiateImpl(original, parent, &position, &rotation, false);
-}
-
 void Destroy(Object* object, float delaySeconds) {
     if (!object) return;
     if (auto* t = dynamic_cast<Transform*>(object)) {
@@ -398,18 +183,6 @@ void DontDestroyOnLoad(GameObject* object) {
         return;
     }
     LifecycleDriver::MoveToScene(*object, LoadedScenes::Persistent());
-}
-
-void LifecycleDriver::MoveToScene(GameObject& object, Scene* to) {
-    Scene* from = object.scene();
-    if (!to || from == to || object.parent_) return;
-    auto& list = from->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == list.end()) return;
-    std::unique_ptr<GameObject> moved = std::move(*it);
-    list.erase(it);
-    object.scene_ = to;
-    to->roots_.push_back(std::move(moved));
 }
 
 } // namespace engine
