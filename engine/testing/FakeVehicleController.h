@@ -21,6 +21,7 @@ public:
     std::vector<std::string> calls;
 
     // What the physics would report.
+    /// Speed along the heading (km/h, negative backwards).
     void SetFakeSpeed(float kmh) { speed_ = kmh; }
     void SetFakeGrounded(bool all, bool any) {
         grounded_ = all;

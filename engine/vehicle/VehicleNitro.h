@@ -27,8 +27,8 @@ public:
         float speedBonus = 30;
         float acceleration = 6;
         bool clickToActivate = false;
-        /// Units an active nitro burns a second: a tank of the shipped
-        /// cars (25 to 60 units) boosts for 2.5 to 6 seconds.
+        /// Units an active nitro burns a second: a full tank of the shipped
+        /// cars (22 to 63 units) boosts for 2 to 6.5 seconds.
         float drainRate = 10;
     };
 
