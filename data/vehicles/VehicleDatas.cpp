@@ -34,6 +34,16 @@ template <class Collection> void OwnByName(const std::shared_ptr<Collection>& co
 } // namespace
 
 void VehicleDatas::UpdateFromSaveData(const std::vector<std::shared_ptr<VehicleData>>& saved) {
+    // A save that selects a vehicle replaces the authored selection, so the
+    // vehicle the player chose stays current even when the authored one is
+    // no longer saved (a traded starting vehicle, say).
+    const bool selects = std::any_of(saved.begin(), saved.end(), [&](const auto& record) {
+        return record && record->isSelected &&
+               std::any_of(list.begin(), list.end(), [&](const auto& v) { return v->id == record->id; });
+    });
+    if (selects) {
+        for (const auto& vehicle : list) vehicle->isSelected = false;
+    }
     for (const auto& record : saved) {
         if (!record) continue;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& v) { return v->id == record->id; });

@@ -30,9 +30,9 @@ engine::Text* LabelOf(engine::Button* button) {
 
 /// The card's look: an inner content with picture, lock, tick, marker, name and price.
 template <typename Card>
-Card* CardTemplate(engine::Transform* parent) {
-    engine::GameObject* root = Rect("ItemTemplate", parent, {180, 240});
-    root->SetActive(false);  // copies wake on their own
+Card* CardTemplate(engine::Transform* parent, const std::string& name = "ItemTemplate", bool active = false) {
+    engine::GameObject* root = Rect(name, parent, {180, 240});
+    root->SetActive(active);  // templates stay asleep: their copies wake on their own
     root->AddComponent<engine::CanvasGroup>();
     root->AddComponent<engine::Image>();
     root->AddComponent<engine::Button>();
@@ -140,6 +140,16 @@ void FillInfoPanel(VehicleInfoPanel& panel, engine::Transform* t) {
 }
 
 } // namespace
+
+UISelectVehicle* BuildVehicleCard(const std::string& name, engine::Transform* parent) {
+    auto* card = CardTemplate<UISelectVehicle>(parent, name, true);
+    engine::Transform* t = card->transform();
+    card->buySoft = ButtonWithLabel("buySoft", t);
+    card->buySoftPrice = LabelOf(card->buySoft.get());
+    card->buyAds = ButtonWithLabel("buyAds", t);
+    card->buyAdsPrice = LabelOf(card->buyAds.get());
+    return card;
+}
 
 PopupGarage* BuildGarage(engine::Transform* parent) {
     engine::ActivationScope scope;

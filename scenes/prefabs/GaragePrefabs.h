@@ -6,12 +6,15 @@
 // filled.
 #include "engine/core/Transform.h"
 
+#include <string>
+
 namespace game {
 
 class PopupGarage;
 class PopupVehicle;
 class PopupVehicleCustomization;
 class UpgradeListener;
+class UISelectVehicle;
 
 namespace prefabs {
 
@@ -19,6 +22,8 @@ namespace prefabs {
 inline constexpr const char* kUpgradeRowIds[] = {"top_speed", "acceleration", "handling", "nitro"};
 
 PopupGarage* BuildGarage(engine::Transform* parent);
+/// A vehicle card named `name` (active), with the buy buttons the offers use.
+UISelectVehicle* BuildVehicleCard(const std::string& name, engine::Transform* parent);
 UpgradeListener* BuildUpgradePanel(engine::Transform* parent);
 PopupVehicle* BuildVehiclePopup(engine::Transform* parent);
 PopupVehicleCustomization* BuildVehicleCustomization(engine::Transform* parent);
