@@ -169,11 +169,14 @@ void UISelectStageLevel::OnSelected() { Choose(data); }
 void UISelectStageLevel::AdsTrialClick() {
     if (!data) return;
     const std::shared_ptr<StageLevel> level = data;
-    VideoReward::Request(gameObject()->name(), level->id, [level] {
-        UIToast::ShowNotice("Trial end in 24h...", 3.0f);
-        level->SetTimeTrial(engine::DateTime::Now().AddSeconds(kTrialSeconds));
-        Choose(level);
-    });
+    VideoReward::Request(gameObject()->name(), level->id, [level] { GrantTrial(level); });
+}
+
+void UISelectStageLevel::GrantTrial(const std::shared_ptr<StageLevel>& level) {
+    if (!level) return;
+    UIToast::ShowNotice("Trial end in 24h...", 3.0f);
+    level->SetTimeTrial(engine::DateTime::Now().AddSeconds(kTrialSeconds));
+    Choose(level);
 }
 
 } // namespace game

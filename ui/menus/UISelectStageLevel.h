@@ -54,6 +54,9 @@ public:
 
     /// Chooses `level`: plays it when it can be played, else the notice.
     static void Choose(const std::shared_ptr<StageLevel>& level);
+    /// What a watched trial video grants: the level opens for 24 hours of
+    /// local time and plays at once.
+    static void GrantTrial(const std::shared_ptr<StageLevel>& level);
 
     void Awake() override;
     void OnDestroy() override;
