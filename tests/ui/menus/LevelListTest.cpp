@@ -5,6 +5,7 @@
 #include "scenes/prefabs/NoticePrefabs.h"
 #include "ui/common/UILoading.h"
 #include "ui/menus/PopupStageLevel.h"
+#include "ui/menus/UIPlayerLevel.h"
 #include "ui/support/GarageFixture.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,43 @@ TEST_F(LevelListTest, CardTextsShowTheRecordNumberAndPlays) {
     EXPECT_EQ(Card("track_2_4")->winRate->text(), "WIN/PLAY: 03/12");
     EXPECT_EQ(Card("track_1_1")->bestScore->text(), "LET'S CREATE NEW RECORD!");
     EXPECT_EQ(Card("track_1_1")->modeName->text(), "RACE");
+}
+
+} // namespace
+
+namespace {
+
+class PlayerLevelTest : public testing_support::GarageTest {};
+
+TEST_F(PlayerLevelTest, TwoLevelUpsEarnedAtOncePlayAsTwoFills) {
+    game::UIPlayerLevel* bar = nullptr;
+    {
+        engine::ActivationScope scope;
+        engine::GameObject* object = game::ui_parts::Rect("UIPlayerLevel", canvas->transform(), {400, 40});
+        bar = object->AddComponent<game::UIPlayerLevel>();
+        bar->processTransform = game::ui_parts::Rect("processTransform", object->transform(), {400, 40})
+                                    ->GetComponent<engine::RectTransform>();
+    }
+    Step();
+    game::LevelData& record = game::DataManager::UserData->levelData;
+    record._level = 1;
+    record.processStep = 0;
+    record.processBase = 1000;
+    record._process = 2500;  // two levels and a half
+    bar->OnPlayerDataChanged(&record);
+    RunSeconds(1.05f);
+    EXPECT_EQ(record.level(), 2) << "the first fill ends with one level-up";
+    RunSeconds(1.05f);
+    EXPECT_EQ(record.level(), 3);
+    RunSeconds(1.05f);
+    EXPECT_EQ(record.level(), 3) << "half a level is not a level-up";
+    EXPECT_FLOAT_EQ(record.process(), 500.0f);
+
+    record.processBase = 0;  // a damaged record that can never complete
+    record._process = 10;
+    bar->OnPlayerDataChanged(&record);
+    RunSeconds(2.0f);
+    EXPECT_EQ(record.level(), 3);
 }
 
 } // namespace
