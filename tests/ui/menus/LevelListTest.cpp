@@ -5,6 +5,7 @@
 #include "scenes/prefabs/NoticePrefabs.h"
 #include "ui/common/UILoading.h"
 #include "ui/menus/PopupStageLevel.h"
+#include "ui/menus/StageCards.h"
 #include "ui/menus/UIPlayerLevel.h"
 #include "ui/support/GarageFixture.h"
 
@@ -218,6 +219,36 @@ TEST_F(PlayerLevelTest, TwoLevelUpsEarnedAtOncePlayAsTwoFills) {
     bar->OnPlayerDataChanged(&record);
     RunSeconds(2.0f);
     EXPECT_EQ(record.level(), 3);
+}
+
+} // namespace
+
+namespace {
+
+class StageCardsTest : public testing_support::GarageTest {};
+
+TEST_F(StageCardsTest, AClickOpensTheItemAndMakesItCurrent) {
+    game::UILevel* card = nullptr;
+    {
+        engine::ActivationScope scope;
+        engine::GameObject* object = game::ui_parts::Rect("levelCard", canvas->transform(), {200, 200});
+        object->AddComponent<engine::Button>();
+        card = object->AddComponent<game::UILevel>();
+        card->iconNotice = game::ui_parts::Rect("iconNotice", object->transform(), {10, 10});
+        card->iconLock = game::ui_parts::Rect("iconLock", object->transform(), {10, 10});
+    }
+    Step();
+    auto level = game::DataManager::StageDatas->list[1]->levels[0];
+    level->count = -1;
+    card->FillData(level);
+    EXPECT_EQ(card->gameObject()->name(), level->name);
+    EXPECT_TRUE(card->iconNotice->activeSelf());
+    int selected = 0;
+    auto token = card->OnSelected.Subscribe([&](auto*) { ++selected; });
+    ASSERT_TRUE(engine::UiQuery::Press(level->name));
+    EXPECT_EQ(level->count, 0);
+    EXPECT_EQ(game::DataManager::StageDatas->currentLevel(), level);
+    EXPECT_EQ(selected, 1);
 }
 
 } // namespace
