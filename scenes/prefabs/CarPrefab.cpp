@@ -255,7 +255,7 @@ GameObject* BuildCar(const std::string& name) {
     root->SetLayer(playerLayer);
     auto* body = root->AddComponent<engine::Rigidbody>();
     float mass = 1200, angularDrag = 0.5f;
-    Vector3 centreOfMass{0, 0.35f, 0};
+    Vector3 centreOfMass{0, 0.2f, 0};
     r.Number(*model, "mass", mass, true);
     r.Number(*model, "angularDrag", angularDrag);
     r.Vector(*model, "centerOfMass", centreOfMass);

@@ -4,6 +4,7 @@
 #include "data/vehicles/CarUpgrateDatas.h"
 #include "data/vehicles/VehicleDatas.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/vehicle/VehicleController.h"
 #include "gameplay/ai/AutoPilot.h"
@@ -27,6 +28,21 @@ RaceSetup::RaceSetup(const std::string& mapResource, int laps)
 RaceSetup::~RaceSetup() { game::RaceHooks::Unregister(race_); }
 
 game::LevelMap* RaceSetup::map() const { return race_->map.get(); }
+
+game::AutoPilot* RaceSetup::ParkPlayer(const std::string& model) {
+    game::LevelMap* levelMap = map();
+    engine::GameObject* car = levelMap ? engine::Prefabs::Instantiate(model) : nullptr;
+    if (!car) return nullptr;
+    car->SetName("Player");
+    auto* player = car->GetComponent<game::AutoPilot>();
+    player->statistics->id = 1;
+    player->Init();
+    const engine::Transform* centre = levelMap->centerPosition.get();
+    player->SetPosition(centre->position() + centre->right() * 40.0f + engine::Vector3(0, 1, 0), centre->rotation());
+    player->SetupToRun(game::GameMode::Pvp);
+    race_->player = player;
+    return player;
+}
 
 game::AutoPilot* RaceSetup::SpawnBot(int vehicleIndex, float scale) {
     game::LevelMap* levelMap = map();

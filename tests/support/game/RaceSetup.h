@@ -8,6 +8,7 @@
 #include "engine/base/Object.h"
 #include "engine/core/Component.h"
 #include "gameplay/RaceHooks.h"
+#include "gameplay/player/PlayerControllerBase.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ class GameObject;
 
 namespace game {
 class AutoPilot;
+class PlayerControllerBase;
 class CarUpgrateDatas;
 class LevelMap;
 class VehicleDatas;
@@ -31,8 +33,10 @@ class ShippedRace final : public engine::Component, public game::RaceHooks {
 
 public:
     engine::Ref<game::LevelMap> map;
+    engine::Ref<game::PlayerControllerBase> player;
     int laps = 3;
 
+    game::PlayerControllerBase* PlayerController() override { return player.get(); }
     game::LevelMap* GetLevelMap() override { return map.get(); }
     game::GameMode Mode() override { return game::GameMode::Pvp; }
     int Lap() override { return laps; }
@@ -45,6 +49,10 @@ public:
     ~RaceSetup();
 
     game::LevelMap* map() const;
+    /// Parks the player's car off the road beside the grid, where it waits: the
+    /// bots' speed follows their lead over it as in a race the player has not
+    /// started. Call before spawning bots.
+    game::AutoPilot* ParkPlayer(const std::string& model = "Cars/rookie");
     /// Spawns the bot of vehicle `vehicleIndex` (of "Datas/VehicleDatas") on the
     /// next start slot with strength `scale`; nullptr when no slot or model.
     game::AutoPilot* SpawnBot(int vehicleIndex, float scale = 1);
