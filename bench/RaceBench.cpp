@@ -10,6 +10,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Prefabs.h"
 #include "framework/core/GameStateManager.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/ai/AutoPilot.h"
 #include "gameplay/ai/WayPointContainer.h"
@@ -33,6 +34,7 @@ struct AiRace {
 
     AiRace() {
         engine::Random::InitState(7);
+        game::ConfigureGameLayers();
         engine::GameObject::Create("States")->AddComponent<Base::GameStateManager>();
         Base::GameStateManager::SetCurrentState(Base::GameState::Play);
         race = std::make_unique<testing_support::RaceSetup>("Maps/TestLoop", 1000);

@@ -8,6 +8,7 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/vehicle/VehicleController.h"
 #include "framework/core/GameStateManager.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/ai/AutoPilot.h"
 #include "gameplay/ai/WayPointContainer.h"
@@ -51,6 +52,7 @@ protected:
     }
     void StartWorld() {
         engine::Random::InitState(20261230);
+        game::ConfigureGameLayers();
         engine::GameObject::Create("States")->AddComponent<Base::GameStateManager>();
         Base::GameStateManager::SetCurrentState(Base::GameState::Play);
     }
