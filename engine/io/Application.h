@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class RuntimePlatform { Android, IPhonePlayer, Other };
+enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, Other };
 
 class Application {
 public:
@@ -32,7 +32,10 @@ public:
 
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
-    static bool isMobilePlatform() { return platform() != RuntimePlatform::Other; }
+    /// True only on the Android and iPhone players.
+    static bool isMobilePlatform() {
+        return platform() == RuntimePlatform::Android || platform() == RuntimePlatform::IPhonePlayer;
+    }
 
     /// True once quitting has begun (set by the engine before quit notifications).
     static bool isQuitting();

@@ -6,11 +6,14 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
 std::mutex g_mutex;
 std::deque<std::function<void()>> g_queue;
+// Static initialisation runs on the thread that starts the process.
+const std::thread::id g_mainThread = std::this_thread::get_id();
 } // namespace
 
 void MainThread::Post(std::function<void()> work) {
@@ -41,6 +44,8 @@ void MainThread::Clear() {
     std::lock_guard lock(g_mutex);
     g_queue.clear();
 }
+
+bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
 
 namespace {
 const ProcessState::Registrar kMainThreadReset{"engine::MainThread", &MainThread::Clear};

@@ -12,6 +12,8 @@ public:
     /// next drain). Returns the number of items run.
     static int Drain();
     static void Clear();
+    /// True on the thread the process started on, where the frame loop runs.
+    static bool IsMainThread();
 };
 
 } // namespace engine

@@ -23,6 +23,7 @@ ServiceSet WithOfflineGaps(ServiceSet set) {
     FillOffline<OfflineReview>(set.review);
     FillOffline<OfflineReachability>(set.reachability);
     FillOffline<OfflineDeviceIds>(set.deviceIds);
+    FillOffline<OfflineInGameAds>(set.inGameAds);
     if (!set.ironSource) set.ironSource = std::make_shared<OfflineAdNetwork>("IronSource");
     if (!set.adMob) set.adMob = std::make_shared<OfflineAdNetwork>("AdMob");
     if (!set.max) set.max = std::make_shared<OfflineAdNetwork>("MAX");
@@ -44,6 +45,8 @@ ConsentService& Services::consent() { return *Current().consent; }
 ReviewService& Services::review() { return *Current().review; }
 ReachabilityService& Services::reachability() { return *Current().reachability; }
 DeviceIdService& Services::deviceIds() { return *Current().deviceIds; }
+
+InGameAdService& Services::inGameAds() { return *Current().inGameAds; }
 
 AdNetworkService& Services::adNetwork(AdNetworkId id) {
     switch (id) {

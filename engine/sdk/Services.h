@@ -6,6 +6,7 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Attribution.h"
+#include "engine/sdk/InGameAds.h"
 #include "engine/sdk/Messaging.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/RemoteConfig.h"
@@ -27,6 +28,7 @@ struct ServiceSet {
     std::shared_ptr<AdNetworkService> ironSource;
     std::shared_ptr<AdNetworkService> adMob;
     std::shared_ptr<AdNetworkService> max;
+    std::shared_ptr<InGameAdService> inGameAds;
 };
 
 /// Main thread only.
@@ -41,6 +43,7 @@ public:
     static ReachabilityService& reachability();
     static DeviceIdService& deviceIds();
     static AdNetworkService& adNetwork(AdNetworkId id);
+    static InGameAdService& inGameAds();
 
     /// Replaces every service; empty members get a fresh offline implementation.
     static void Install(ServiceSet set);

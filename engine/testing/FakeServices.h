@@ -4,6 +4,7 @@
 
 #include "engine/testing/FakeAdNetwork.h"
 #include "engine/testing/FakeAnalytics.h"
+#include "engine/testing/FakeInGameAds.h"
 #include "engine/testing/FakePlatform.h"
 #include "engine/testing/FakeRemoteConfig.h"
 #include "engine/sdk/Services.h"
@@ -22,11 +23,12 @@ struct FakeServices {
     std::shared_ptr<FakeAdNetwork> ironSource = std::make_shared<FakeAdNetwork>("IronSource");
     std::shared_ptr<FakeAdNetwork> adMob = std::make_shared<FakeAdNetwork>("AdMob");
     std::shared_ptr<FakeAdNetwork> max = std::make_shared<FakeAdNetwork>("MAX");
+    std::shared_ptr<FakeInGameAds> inGameAds = std::make_shared<FakeInGameAds>();
 
     /// Makes these the services in use.
     void Install() const {
         Services::Install({analytics, attribution, remoteConfig, messaging, consent, review, reachability,
-                           deviceIds, ironSource, adMob, max});
+                           deviceIds, ironSource, adMob, max, inGameAds});
     }
 };
 

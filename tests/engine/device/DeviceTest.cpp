@@ -20,6 +20,18 @@ TEST(DeviceTest, MemoryIsASettingWithAMidRangeDefaultAndAndroidIsTheDefaultPlatf
     SystemInfo::Reset();
 }
 
+TEST(DeviceTest, OnlyTheAndroidAndIPhonePlayersAreMobile) {
+    const std::pair<RuntimePlatform, bool> cases[] = {{RuntimePlatform::Android, true},
+                                                      {RuntimePlatform::IPhonePlayer, true},
+                                                      {RuntimePlatform::OSXPlayer, false},
+                                                      {RuntimePlatform::Other, false}};
+    for (const auto& [platform, mobile] : cases) {
+        Application::SetPlatform(platform);
+        EXPECT_EQ(Application::isMobilePlatform(), mobile) << static_cast<int>(platform);
+    }
+    Application::ResetForTests();
+}
+
 TEST(DeviceTest, QualityLevelIsClampedAndCarriesItsSettings) {
     QualitySettings::Reset();
     struct Case {

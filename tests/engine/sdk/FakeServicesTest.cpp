@@ -129,4 +129,10 @@ TEST_F(FakeServicesTest, InstalledFakesAreTheServicesInUse) {
     Frames(1);
     EXPECT_TRUE(shown);
     EXPECT_EQ(&Services::adNetwork(AdNetworkId::Max), fakes.max.get());
+    Services::inGameAds().SetMainCamera(nullptr);
+    Services::inGameAds().Initialize({});
+    ASSERT_EQ(fakes.inGameAds->initializations.size(), 1u);
+    EXPECT_EQ(fakes.inGameAds->initializations[0].ageSegment, InGameAgeSegment::Unspecified);
+    EXPECT_EQ(fakes.inGameAds->initializations[0].gender, InGameGender::Unspecified);
+    EXPECT_EQ(fakes.inGameAds->cameras.size(), 1u);
 }

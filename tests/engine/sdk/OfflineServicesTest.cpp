@@ -164,6 +164,8 @@ TEST_F(OfflineServices, ServicesStartOfflineAndInstallFillsGaps) {
     EXPECT_EQ(Services::reachability().Reachability(), NetworkReachability::NotReachable);
     EXPECT_EQ(Services::adNetwork(AdNetworkId::AdMob).Name(), "AdMob");
     EXPECT_FALSE(Services::adNetwork(AdNetworkId::Max).IsReady(AdFormat::Interstitial));
+    Services::inGameAds().SetMainCamera(nullptr); // the offline in-game ad service ignores it all
+    Services::inGameAds().Initialize({});
     Services::Reset();
     EXPECT_EQ(Services::reachability().Reachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
 }
