@@ -1,5 +1,6 @@
 #include "scenes/prefabs/Prefabs.h"
 
+#include "scenes/prefabs/AdsPrefabs.h"
 #include "scenes/prefabs/CarCustomisation.h"
 #include "scenes/prefabs/CarPrefab.h"
 #include "scenes/prefabs/LevelPrefab.h"
@@ -10,6 +11,8 @@ void RegisterPrefabs() {
     RegisterCarPrefabs();
     RegisterWheelPrefabs();
     RegisterLevelPrefabs();
+    prefabs::RegisterAdsManager();
+    prefabs::RegisterAdvertyHelper();
 }
 
 } // namespace game
