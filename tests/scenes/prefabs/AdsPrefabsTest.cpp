@@ -4,6 +4,7 @@
 #include "engine/scene/Prefabs.h"
 #include "framework/debug/DebugMode.h"
 #include "scenes/prefabs/Prefabs.h"
+#include "services/ads/AdvertyHelper.h"
 #include "services/ads/AdsFixture.h"
 
 using namespace ads_testing;
@@ -45,7 +46,7 @@ TEST_F(AdsOfflineTest, TheShippedTemplateRunsWithoutAdsCrashesOrLeakedKeys) {
     EXPECT_EQ(reward.events, std::vector<AdEvent>{AdEvent::ShowNotAvailable});
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 
-    Jump(100.0f);
+    for (int i = 0; i < 10; ++i) Jump(30.0f);
     Frames(5);
     const int failures = log.Count("OnLoadFailed Error");
     for (int i = 0; i < 10; ++i) Jump(30.0f);
