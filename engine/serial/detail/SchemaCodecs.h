@@ -1,0 +1,312 @@
+#pragma once
+// The codecs of the typed layer: the write and read contexts and one Codec per
+// member type (primitives, strings, optionals, records by value and shared,
+// lists, arrays, enums). Internal to engine/serial: included by Schema.h after
+// the schema table it builds on, never on its own.
+#include "engine/serial/Graph.h"
+#include "engine/serial/NrbfReader.h"
+#include "engine/serial/NrbfWriter.h"
+
+#include <concepts>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace engine::serial {
+
+/// True when values of the type are arrays (the elements of a jagged array).
+bool IsArrayType(const TypeInfo& type);
+/// The declared type of an array whose elements are declared as `element`.
+TypeInfo ArrayTypeOf(const TypeInfo& element);
+/// The type's name qualified by its library, as generic arguments carry it.
+std::string QualifiedName(const TypeInfo& type);
+/// The name of the runtime's generic list of `element`.
+std::string ListName(const TypeInfo& element);
+
+/// Builds the generic graph from typed records.
+class WriteContext {
+public:
+    explicit WriteContext(const SchemaSettings& settings) : settings_(settings) {}
+
+    const SchemaSettings& settings() const { return settings_; }
+    std::int32_t Reserve() { return nextId_++; }
+    ObjectRef Put(std::int32_t id, Object obj) {
+        graph_.objects.insert_or_assign(id, std::move(obj));
+        return ObjectRef{id};
+    }
+    /// The id already given to a shared record, or nothing.
+    std::optional<std::int32_t> SharedId(const void* p) const;
+    void SetSharedId(const void* p, std::int32_t id) { shared_[p] = id; }
+
+    std::shared_ptr<const ClassLayout> Layout(const ClassSchema& schema);
+    std::shared_ptr<const ClassLayout> ListLayout(const TypeInfo& element);
+    std::shared_ptr<const ClassLayout> EnumLayout(const std::string& name, PrimitiveType underlying);
+
+    Graph Finish(Value root) {
+        graph_.root = std::move(root);
+        return std::move(graph_);
+    }
+
+private:
+    const SchemaSettings& settings_;
+    Graph graph_;
+    std::int32_t nextId_ = 1;
+    std::unordered_map<const void*, std::int32_t> shared_;
+    std::unordered_map<std::string, std::shared_ptr<const ClassLayout>> layouts_;
+};
+
+/// Reads typed records from the generic graph.
+class ReadContext {
+public:
+    ReadContext(const Graph& graph, const ReadLimits& limits) : graph_(graph), limits_(limits) {}
+
+    [[noreturn]] static void Fail(const std::string& why) { throw SchemaError(why); }
+
+    /// The class object `v` refers to, checked to be a `name` (normalized).
+    const ClassObject& Class(const Value& v, const std::string& name) const;
+    const ArrayObject& Array(const Value& v) const;
+    /// For each schema field, the index of the layout member that holds it, or -1.
+    const std::vector<int>& Match(const ClassSchema& schema, const ClassLayout& layout);
+
+    /// Guards the reading of object `id` against cycles, deep nesting and
+    /// reading shared objects into by-value records without end.
+    void Enter(std::int32_t id);
+    void Leave(std::int32_t id);
+
+    std::shared_ptr<void> Shared(std::int32_t id) const;
+    void SetShared(std::int32_t id, std::shared_ptr<void> p) { shared_[id] = std::move(p); }
+
+private:
+    const Graph& graph_;
+    const ReadLimits& limits_;
+    int depth_ = 0;
+    std::size_t reads_ = 0;
+    std::unordered_set<std::int32_t> building_;
+    std::unordered_map<std::int32_t, std::shared_ptr<void>> shared_;
+    std::map<std::pair<const ClassSchema*, const ClassLayout*>, std::vector<int>> matches_;
+    mutable std::unordered_map<const ClassLayout*, std::string> names_;
+};
+
+// ---- codecs --------------------------------------------------------------
+
+template <class M, PrimitiveType P> struct PrimitiveCodec {
+    static TypeInfo Type(const SchemaSettings&) { return {BinaryType::Primitive, P, {}, {}}; }
+    static Value Write(const M& m, WriteContext&) { return m; }
+    static void Read(M& m, const Value& v, ReadContext& ctx) {
+        const M* x = std::get_if<M>(&v);
+        if (!x) ctx.Fail("expected a " + std::string(PrimitiveTypeName(P)));
+        m = *x;
+    }
+    static void Allow(std::set<std::string>&) {}
+};
+
+template <> struct Codec<bool> : PrimitiveCodec<bool, PrimitiveType::Boolean> {};
+template <> struct Codec<std::uint8_t> : PrimitiveCodec<std::uint8_t, PrimitiveType::Byte> {};
+template <> struct Codec<std::int8_t> : PrimitiveCodec<std::int8_t, PrimitiveType::SByte> {};
+template <> struct Codec<char16_t> : PrimitiveCodec<char16_t, PrimitiveType::Char> {};
+template <> struct Codec<std::int16_t> : PrimitiveCodec<std::int16_t, PrimitiveType::Int16> {};
+template <> struct Codec<std::uint16_t> : PrimitiveCodec<std::uint16_t, PrimitiveType::UInt16> {};
+template <> struct Codec<std::int32_t> : PrimitiveCodec<std::int32_t, PrimitiveType::Int32> {};
+template <> struct Codec<std::uint32_t> : PrimitiveCodec<std::uint32_t, PrimitiveType::UInt32> {};
+template <> struct Codec<std::int64_t> : PrimitiveCodec<std::int64_t, PrimitiveType::Int64> {};
+template <> struct Codec<std::uint64_t> : PrimitiveCodec<std::uint64_t, PrimitiveType::UInt64> {};
+template <> struct Codec<float> : PrimitiveCodec<float, PrimitiveType::Single> {};
+template <> struct Codec<double> : PrimitiveCodec<double, PrimitiveType::Double> {};
+template <> struct Codec<Decimal> : PrimitiveCodec<Decimal, PrimitiveType::Decimal> {};
+template <> struct Codec<DateTimeValue> : PrimitiveCodec<DateTimeValue, PrimitiveType::DateTime> {};
+template <> struct Codec<TimeSpanValue> : PrimitiveCodec<TimeSpanValue, PrimitiveType::TimeSpan> {};
+
+template <> struct Codec<std::string> {
+    static TypeInfo Type(const SchemaSettings&) { return {BinaryType::String, PrimitiveType::None, {}, {}}; }
+    static Value Write(const std::string& m, WriteContext&) { return m; }
+    static void Read(std::string& m, const Value& v, ReadContext& ctx) {
+        if (std::holds_alternative<std::monostate>(v)) {
+            m.clear();
+        } else if (const auto* s = std::get_if<std::string>(&v)) {
+            m = *s;
+        } else {
+            ctx.Fail("expected a string");
+        }
+    }
+    static void Allow(std::set<std::string>&) {}
+};
+
+template <class X> struct Codec<std::optional<X>> {
+    static TypeInfo Type(const SchemaSettings& s) { return Codec<X>::Type(s); }
+    static Value Write(const std::optional<X>& m, WriteContext& ctx) {
+        return m ? Codec<X>::Write(*m, ctx) : Value{};
+    }
+    static void Read(std::optional<X>& m, const Value& v, ReadContext& ctx) {
+        if (std::holds_alternative<std::monostate>(v)) {
+            m.reset();
+            return;
+        }
+        m.emplace();
+        Codec<X>::Read(*m, v, ctx);
+    }
+    static void Allow(std::set<std::string>& names) { Codec<X>::Allow(names); }
+};
+
+/// Reads the members of `obj` that the schema names into `record`; members
+/// missing from the stream keep the record's defaults, unknown ones are skipped.
+void ReadMembers(const ClassSchema& schema, void* record, const ClassObject& obj, ReadContext& ctx);
+ClassObject WriteMembers(const ClassSchema& schema, const void* record, WriteContext& ctx);
+void AllowClass(const ClassSchema& schema, std::set<std::string>& names);
+
+template <DescribedClass T> struct Codec<T> {
+    static TypeInfo Type(const SchemaSettings& s) {
+        return {BinaryType::Class, PrimitiveType::None, SchemaOf<T>().name, s.library};
+    }
+    static Value Write(const T& m, WriteContext& ctx) {
+        std::int32_t id = ctx.Reserve();
+        return ctx.Put(id, Object{WriteMembers(SchemaOf<T>(), &m, ctx)});
+    }
+    static void Read(T& m, const Value& v, ReadContext& ctx) {
+        if (std::holds_alternative<std::monostate>(v)) return;
+        const auto& schema = SchemaOf<T>();
+        const ClassObject& obj = ctx.Class(v, schema.name);
+        std::int32_t id = std::get<ObjectRef>(v).id;
+        ctx.Enter(id);
+        ReadMembers(schema, &m, obj, ctx);
+        ctx.Leave(id);
+    }
+    static void Allow(std::set<std::string>& names) { AllowClass(SchemaOf<T>(), names); }
+};
+
+template <DescribedClass T> struct Codec<std::shared_ptr<T>> {
+    static TypeInfo Type(const SchemaSettings& s) { return Codec<T>::Type(s); }
+    static Value Write(const std::shared_ptr<T>& m, WriteContext& ctx) {
+        if (!m) return {};
+        if (auto id = ctx.SharedId(m.get())) return ObjectRef{*id};
+        std::int32_t id = ctx.Reserve();
+        ctx.SetSharedId(m.get(), id);
+        return ctx.Put(id, Object{WriteMembers(SchemaOf<T>(), m.get(), ctx)});
+    }
+    static void Read(std::shared_ptr<T>& m, const Value& v, ReadContext& ctx) {
+        if (std::holds_alternative<std::monostate>(v)) {
+            m.reset();
+            return;
+        }
+        const auto* ref = std::get_if<ObjectRef>(&v);
+        if (!ref) ctx.Fail("expected an object of class " + SchemaOf<T>().name);
+        if (auto known = ctx.Shared(ref->id)) {
+            m = std::static_pointer_cast<T>(known);
+            return;
+        }
+        auto record = std::make_shared<T>();
+        Codec<T>::Read(*record, v, ctx);
+        ctx.SetShared(ref->id, record);
+        m = std::move(record);
+    }
+    static void Allow(std::set<std::string>& names) { Codec<T>::Allow(names); }
+};
+
+template <DescribedEnum E> struct Codec<E> {
+    using Underlying = Codec<std::underlying_type_t<E>>;
+    static TypeInfo Type(const SchemaSettings& s) {
+        return {BinaryType::Class, PrimitiveType::None, EnumName<E>(), s.library};
+    }
+    static Value Write(const E& m, WriteContext& ctx) {
+        ClassObject obj;
+        obj.layout = ctx.EnumLayout(EnumName<E>(), Underlying::Type(ctx.settings()).primitive);
+        obj.values.push_back(static_cast<std::underlying_type_t<E>>(m));
+        obj.valueType = true;
+        return ctx.Put(ctx.Reserve(), Object{std::move(obj)});
+    }
+    static void Read(E& m, const Value& v, ReadContext& ctx) {
+        std::underlying_type_t<E> raw{};
+        if (std::holds_alternative<ObjectRef>(v)) {
+            const ClassObject& obj = ctx.Class(v, EnumName<E>());
+            if (obj.values.size() != 1) ctx.Fail("enum " + EnumName<E>() + " without its value");
+            Underlying::Read(raw, obj.values[0], ctx);
+        } else {
+            Underlying::Read(raw, v, ctx);
+        }
+        m = static_cast<E>(raw);
+    }
+    static void Allow(std::set<std::string>& names) { names.insert(EnumName<E>()); }
+};
+
+template <class E> struct ElementsCodec {
+    static ArrayObject Write(const std::vector<E>& items, WriteContext& ctx) {
+        ArrayObject array;
+        array.elementType = Codec<E>::Type(ctx.settings());
+        array.arrayType = IsArrayType(array.elementType) ? BinaryArrayType::Jagged : BinaryArrayType::Single;
+        array.lengths.push_back(static_cast<std::int32_t>(items.size()));
+        array.values.reserve(items.size());
+        for (const E& e : items) array.values.push_back(Codec<E>::Write(e, ctx));
+        return array;
+    }
+    static void Read(std::vector<E>& items, const ArrayObject& array, std::size_t count, ReadContext& ctx) {
+        if (array.lengths.size() != 1 || count > array.values.size()) ctx.Fail("array of the wrong shape");
+        items.clear();
+        items.resize(count);
+        for (std::size_t i = 0; i < count; ++i) Codec<E>::Read(items[i], array.values[i], ctx);
+    }
+};
+
+template <class E> struct Codec<Array<E>> {
+    static TypeInfo Type(const SchemaSettings& s) { return ArrayTypeOf(Codec<E>::Type(s)); }
+    static Value Write(const Array<E>& m, WriteContext& ctx) {
+        return ctx.Put(ctx.Reserve(), Object{ElementsCodec<E>::Write(m, ctx)});
+    }
+    static void Read(Array<E>& m, const Value& v, ReadContext& ctx) {
+        if (std::holds_alternative<std::monostate>(v)) {
+            m.clear();
+            return;
+        }
+        const ArrayObject& array = ctx.Array(v);
+        ElementsCodec<E>::Read(m, array, array.values.size(), ctx);
+    }
+    static void Allow(std::set<std::string>& names) { Codec<E>::Allow(names); }
+};
+
+template <class E> struct Codec<std::vector<E>> {
+    static TypeInfo Type(const SchemaSettings& s) {
+        return {BinaryType::SystemClass, PrimitiveType::None, ListName(Codec<E>::Type(s)), {}};
+    }
+    static Value Write(const std::vector<E>& m, WriteContext& ctx) {
+        std::int32_t listId = ctx.Reserve();
+        ClassObject list;
+        list.layout = ctx.ListLayout(Codec<E>::Type(ctx.settings()));
+        std::int32_t itemsId = ctx.Reserve();
+        list.values = {ctx.Put(itemsId, Object{ElementsCodec<E>::Write(m, ctx)}),
+                       static_cast<std::int32_t>(m.size()), std::int32_t{0}};
+        return ctx.Put(listId, Object{std::move(list)});
+    }
+    static void Read(std::vector<E>& m, const Value& v, ReadContext& ctx);
+    static void Allow(std::set<std::string>& names) {
+        names.insert(NormalizeTypeName(Type(SchemaSettings::Default()).className));
+        Codec<E>::Allow(names);
+    }
+};
+
+/// The `_items` array and `_size` of a generic list object named `listName`
+/// (normalized); no array for a list without items.
+std::pair<const ArrayObject*, std::size_t> ListItems(const Value& v, const std::string& listName, ReadContext& ctx);
+
+template <class E> void Codec<std::vector<E>>::Read(std::vector<E>& m, const Value& v, ReadContext& ctx) {
+    if (std::holds_alternative<std::monostate>(v)) {
+        m.clear();
+        return;
+    }
+    static const std::string name = NormalizeTypeName(Type(SchemaSettings::Default()).className);
+    auto [items, size] = ListItems(v, name, ctx);
+    if (!items) {
+        m.clear();
+        return;
+    }
+    ElementsCodec<E>::Read(m, *items, size, ctx);
+}
+
+} // namespace engine::serial
