@@ -285,33 +285,31 @@ void StageDatas::UpdateThumb() {
     }
 }
 
-void StageDatas::UpdateIdByName() {
+void StageDatas::NameStages(const std::function<void(StageLevel&, std::size_t, std::size_t)>& nameLevel) {
     for (std::size_t s = 0; s < list.size(); ++s) {
         Stage& stage = *list[s];
         stage.name = fmt::format("STAGE {}", s + 1);
         stage.id = Base::StringExtend::RegexToId(stage.name);
         for (std::size_t p = 0; p < stage.levels.size(); ++p) {
             StageLevel& level = *stage.levels[p];
-            level.name = level.model;
+            nameLevel(level, s, p);
             level.id = Base::StringExtend::RegexToId(level.name);
-            level.description = fmt::format("{} {:03d}", ModeWord(level.mode), p + 1);
             for (const auto& mission : level.missions) mission->id = Base::StringExtend::RegexToId(mission->name);
         }
     }
 }
 
+void StageDatas::UpdateIdByName() {
+    NameStages([](StageLevel& level, std::size_t, std::size_t p) {
+        level.name = level.model;
+        level.description = fmt::format("{} {:03d}", ModeWord(level.mode), p + 1);
+    });
+}
+
 void StageDatas::UpdateNameByIndex() {
-    for (std::size_t s = 0; s < list.size(); ++s) {
-        Stage& stage = *list[s];
-        stage.name = fmt::format("STAGE {}", s + 1);
-        stage.id = Base::StringExtend::RegexToId(stage.name);
-        for (std::size_t p = 0; p < stage.levels.size(); ++p) {
-            StageLevel& level = *stage.levels[p];
-            level.name = fmt::format("TRACK {}-{}", s + 1, p + 1);
-            level.id = Base::StringExtend::RegexToId(level.name);
-            for (const auto& mission : level.missions) mission->id = Base::StringExtend::RegexToId(mission->name);
-        }
-    }
+    NameStages([](StageLevel& level, std::size_t s, std::size_t p) {
+        level.name = fmt::format("TRACK {}-{}", s + 1, p + 1);
+    });
 }
 
 void StageDatas::UnlockAll() {

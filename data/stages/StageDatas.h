@@ -6,6 +6,7 @@
 #include "engine/events/Event.h"
 #include "framework/items/ItemDatas.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,6 +126,9 @@ public:
     void ResetData() override;
 
 private:
+    /// Names and ids every stage "STAGE n" and, after `nameLevel` named a level
+    /// (given stage and level indices from 0), ids the level and its missions.
+    void NameStages(const std::function<void(StageLevel&, std::size_t, std::size_t)>& nameLevel);
     std::shared_ptr<StageLevel> FirstLevel() const;
     void UnmarkLevelsOtherThan(const StageLevel& chosen);
 };
