@@ -8,6 +8,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollRect.h"
 #include "scenes/prefabs/UiParts.h"
+#include "ui/garage/CustomisationListeners.h"
 #include "ui/garage/PopupGarage.h"
 #include "ui/garage/PopupVehicle.h"
 #include "ui/garage/UpgradeListener.h"
@@ -194,6 +195,11 @@ PopupVehicleCustomization* BuildVehicleCustomization(engine::Transform* parent) 
     engine::ActivationScope scope;
     Base::UIAnim* anim = AnimatedPanel("PopupVehicleCustomization", parent);
     return anim->gameObject()->AddComponent<PopupVehicleCustomization>();
+}
+
+VehicleDatasListener* BuildShowroom(engine::Transform* parent) {
+    engine::ActivationScope scope;
+    return engine::GameObject::Create("vehiclePos", parent)->AddComponent<VehicleDatasListener>();
 }
 
 } // namespace game::prefabs

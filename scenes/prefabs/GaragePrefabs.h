@@ -15,6 +15,7 @@ class PopupVehicle;
 class PopupVehicleCustomization;
 class UpgradeListener;
 class UISelectVehicle;
+class VehicleDatasListener;
 
 namespace prefabs {
 
@@ -27,6 +28,8 @@ UISelectVehicle* BuildVehicleCard(const std::string& name, engine::Transform* pa
 UpgradeListener* BuildUpgradePanel(engine::Transform* parent);
 PopupVehicle* BuildVehiclePopup(engine::Transform* parent);
 PopupVehicleCustomization* BuildVehicleCustomization(engine::Transform* parent);
+/// The showroom turntable ("vehiclePos") that shows the current vehicle's car.
+VehicleDatasListener* BuildShowroom(engine::Transform* parent = nullptr);
 
 } // namespace prefabs
 } // namespace game

@@ -1,6 +1,8 @@
 #include "scenes/prefabs/NoticePrefabs.h"
 
+#include "data/currency/CurrencyManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "framework/debug/VersionInfo.h"
@@ -8,6 +10,8 @@
 #include "ui/common/PopupMessage.h"
 #include "ui/common/UILoading.h"
 #include "ui/common/UIToast.h"
+
+#include <string>
 
 namespace game::prefabs {
 
@@ -73,6 +77,29 @@ VersionInfo* BuildVersionLabel(engine::Transform* parent) {
     auto* info = label->gameObject()->AddComponent<VersionInfo>();
     info->version = label;
     return info;
+}
+
+namespace {
+
+/// One wallet's label, its coin effect and the point the coins fly to.
+void Wallet(const std::string& prefix, engine::Transform* parent, engine::Ref<engine::Text>& label,
+            engine::Ref<Base::ParticleLockAt>& coins, engine::Ref<engine::Transform>& target) {
+    label = Label(prefix + "Label", parent, "0");
+    engine::GameObject* fx = Rect(prefix + "Particle", parent, {10, 10});
+    fx->AddComponent<engine::ParticleSystem>()->bursts = {{0.0f, 10}};
+    coins = fx->AddComponent<Base::ParticleLockAt>();
+    target = Rect(prefix + "FXPos", label->transform(), {1, 1})->transform();
+}
+
+} // namespace
+
+CurrencyManager* BuildCurrencyLabels(engine::Transform* parent) {
+    engine::ActivationScope scope;
+    engine::GameObject* root = Rect("CurrencyManager", parent, {600, 80});
+    auto* manager = root->AddComponent<CurrencyManager>();
+    Wallet("soft", root->transform(), manager->softLabel, manager->softParticle, manager->softFXPos);
+    Wallet("hard", root->transform(), manager->hardLabel, manager->hardParticle, manager->hardFXPos);
+    return manager;
 }
 
 } // namespace game::prefabs

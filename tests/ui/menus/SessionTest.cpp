@@ -5,6 +5,7 @@
 #include "framework/core/GameStateManager.h"
 #include "scenes/prefabs/LevelPrefabs.h"
 #include "scenes/prefabs/OfferPrefabs.h"
+#include "scenes/prefabs/Prefabs.h"
 #include "ui/menus/PopupStageLevel.h"
 #include "ui/popups/PopupReward.h"
 #include "ui/popups/PopupSelectNewUnlock.h"
@@ -18,6 +19,7 @@ class SessionTest : public testing_support::GarageTest {
 protected:
     void SetUp() override {
         GarageTest::SetUp();
+        game::RegisterPrefabs();
         engine::ActivationScope scope;
         engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
         game::prefabs::BuildLoading(canvas->transform());
@@ -25,6 +27,9 @@ protected:
         game::prefabs::BuildFirstTimeChoice(canvas->transform());
         offer = game::prefabs::BuildUnlockOffer(canvas->transform());
         game::prefabs::BuildRewardPopup(canvas->transform());
+        game::prefabs::BuildCurrencyLabels(canvas->transform());
+        game::prefabs::BuildVersionLabel(canvas->transform());
+        game::prefabs::BuildShowroom();
         // The menu's own buttons, as the menu scene wires them.
         game::ui_parts::ButtonWithLabel("buttonGarage", canvas->transform(), "GARAGE")
             ->onClick.Subscribe([this] {
@@ -82,6 +87,8 @@ TEST_F(SessionTest, APersonPlaysTheMenusByName) {
         Press(offer->newVehicleSelect_00->gameObject()->name() + "/buySoft");
         EXPECT_TRUE(suggestion->isOwner);
     }
+
+    EXPECT_EQ(engine::UiQuery::Find<engine::Text>("softLabel")->text(), std::to_string(Soft()));
 
     int claimed = 0;
     game::PopupReward::Show(nullptr, [&] { ++claimed; }, {}, "GIFT", "", nullptr, nullptr, false, 1.0f);
