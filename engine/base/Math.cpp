@@ -82,6 +82,26 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return angle * sign;
 }
 
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    const float lengthA = a.magnitude();
+    const float lengthB = b.magnitude();
+    if (lengthA < 1e-5f || lengthB < 1e-5f) return LerpUnclamped(a, b, t);
+    const Vector3 from = a / lengthA;
+    const Vector3 to = b / lengthB;
+    const float cosine = Mathf::Clamp(Dot(from, to), -1.0f, 1.0f);
+    const float angle = std::acos(cosine);
+    const float length = lengthA + (lengthB - lengthA) * t;
+    if (angle < 1e-5f) return LerpUnclamped(from, to, t).normalized() * length;
+    Vector3 across = to - from * cosine;
+    if (across.sqrMagnitude() < 1e-10f) {
+        // Opposite directions: any axis perpendicular to `from` will do.
+        across = Cross(from, std::fabs(from.y) < 0.99f ? up() : right());
+    }
+    across = across.normalized();
+    return (from * std::cos(angle * t) + across * std::sin(angle * t)) * length;
+}
+
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                             float deltaTime, float maxSpeed) {
     return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),

@@ -141,6 +141,11 @@ struct Vector3 {
     static float Angle(Vector3 from, Vector3 to);
     /// Angle from `from` to `to` around `axis`, sign by the left-hand rule.
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
+    /// Spherical interpolation, t clamped to [0, 1]: the direction turns at a
+    /// steady rate from `a`'s to `b`'s and the length goes linearly between
+    /// theirs. Opposite directions turn about an axis perpendicular to `a`;
+    /// a (near) zero end interpolates linearly.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
     static Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
     static Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,

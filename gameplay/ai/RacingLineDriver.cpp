@@ -26,8 +26,13 @@ float RacingLineDriver::TargetSpeed(float at) const {
 
 void RacingLineDriver::FixedUpdate() {
     auto* car = GetComponent<VehicleController>();
-    if (!car || path_.length() <= 0) return;
-    const Vector3 position = transform()->position();
+    if (car) Step(*car, *car->inputs());
+}
+
+void RacingLineDriver::Step(const VehicleController& car, VehicleInputs& input) {
+    if (path_.length() <= 0) return;
+    const Transform* body = car.transform();
+    const Vector3 position = body->position();
     const float at = lastDistance_ < 0 ? path_.ClosestDistance(position)
                                        : path_.ClosestDistanceNear(position, lastDistance_, 30);
     if (lastDistance_ >= 0) {
@@ -38,15 +43,14 @@ void RacingLineDriver::FixedUpdate() {
     }
     lastDistance_ = at;
 
-    const float speed = car->speed();
+    const float speed = car.speed();
     const Vector3 target = path_.PointAt(at + 8 + speed / 3.6f * 0.6f);
-    Vector3 to = transform()->InverseTransformPoint(target);
+    Vector3 to = body->InverseTransformPoint(target);
     const float angle = std::atan2(to.x, std::max(0.1f, to.z)) * 180 / 3.14159265f;
-    auto& in = *car->inputs();
-    in.steerInput = std::clamp(angle / 25, -1.0f, 1.0f);
+    input.steerInput = std::clamp(angle / 25, -1.0f, 1.0f);
     const float wanted = TargetSpeed(at);
-    in.throttleInput = speed < wanted ? 1.0f : 0.0f;
-    in.brakeInput = speed > wanted + 8 ? 1.0f : 0.0f;
+    input.throttleInput = speed < wanted ? 1.0f : 0.0f;
+    input.brakeInput = speed > wanted + 8 ? 1.0f : 0.0f;
 }
 
 } // namespace engine
