@@ -4,6 +4,7 @@
 #include "scenes/prefabs/CarCustomisation.h"
 #include "scenes/prefabs/CarPrefab.h"
 #include "scenes/prefabs/LevelPrefab.h"
+#include "scenes/prefabs/RaceObjects.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterPrefabs() {
     RegisterLevelPrefabs();
     prefabs::RegisterAdsManager();
     prefabs::RegisterAdvertyHelper();
+    RegisterRacePrefabs();
 }
 
 } // namespace game

@@ -1,0 +1,36 @@
+#include "gameplay/race/GameplayRaceHooks.h"
+
+#include "gameplay/player/Player.h"
+#include "gameplay/race/GameplayController.h"
+#include "gameplay/race/RacingManager.h"
+
+namespace game {
+
+PlayerControllerBase* GameplayRaceHooks::PlayerController() { return GameplayController::PlayerController(); }
+
+LevelMap* GameplayRaceHooks::GetLevelMap() { return GameplayController::LevelMap(); }
+
+GameMode GameplayRaceHooks::Mode() { return GameplayController::Mode(); }
+
+int GameplayRaceHooks::Lap() {
+    const ModeData* mode = GameplayController::modeData();
+    return mode ? mode->lap : 1;
+}
+
+void GameplayRaceHooks::CheckResultFailed() { GameplayController::CheckResultFailed(); }
+
+void GameplayRaceHooks::DoTimeSlow(float minTimeScale, float duration) {
+    GameplayController::DoTimeSlow(minTimeScale, duration);
+}
+
+void GameplayRaceHooks::ClearStopResultCheck() { GameplayController::StopResultCheck = false; }
+
+void GameplayRaceHooks::ResetPlayerCar() {
+    if (Player* player = GameplayController::player()) player->ResetCar();
+}
+
+void GameplayRaceHooks::RegisterCar(PlayerControllerBase& car) { RacingManager::Register(&car); }
+
+void GameplayRaceHooks::RemoveCar(PlayerControllerBase& car) { RacingManager::Remove(&car); }
+
+} // namespace game
