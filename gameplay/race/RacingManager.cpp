@@ -15,11 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/vehicle/VehicleController.h"
-#if __has_include("gameplay/track/AIGameLevel.h")
-#include "gameplay/track/AIGameLevel.h"
-#define RACEFLOW_HAS_AI_LEVELS 1
-#endif
 #include "gameplay/cameras/MiniMapController.h"
+#include "gameplay/track/AIGameLevel.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/ModeData.h"
 #include "gameplay/track/LevelMap.h"
@@ -194,11 +191,7 @@ engine::Routine RacingManager::SpawnBot(LevelMap* map, GameMode mode, std::share
     const int bots = std::max(0, std::min(carCount - 1, static_cast<int>(map->startPositions.size())));
     const auto& profile = DataManager::UserData;
     if (profile && profile->totalPlay() == 0) profile->SetLevelPoint(0.5f);
-#ifdef RACEFLOW_HAS_AI_LEVELS
     const std::vector<AILevelData> slots = AIGameLevel::GetAIList(profile ? profile->levelPoint() : 0.0f, bots);
-#else
-    const std::vector<AILevelData> slots;
-#endif
     std::vector<AILevelData> slotsForPick = slots;
     slotsForPick.resize(static_cast<std::size_t>(bots));
     const std::vector<std::shared_ptr<VehicleBase>> botVehicles = PickBotVehicles(slotsForPick, *playerVehicle);

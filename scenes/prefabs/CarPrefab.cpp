@@ -16,6 +16,7 @@
 #include "engine/vehicle/RaycastVehicleController.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/ai/AutoPilot.h"
+#include "gameplay/player/SpinController.h"
 
 #include <cmath>
 #include <functional>
@@ -297,6 +298,8 @@ GameObject* BuildCar(const std::string& name) {
     ReadPoints(r, r.Block(*model, "pointController"), *root->AddComponent<AIPointController>());
     ReadDriver(r, r.Block(*model, "autoPilot"), *root->AddComponent<AutoPilot>());
     AddCustomisationListeners(root);
+    // Airborne stunts land on the road or on plain scene geometry.
+    root->AddComponent<SpinController>()->groundLayer = engine::PhysicsLayers::GetMask({"Default", "Road"});
     return root;
 }
 

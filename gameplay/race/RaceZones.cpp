@@ -1,0 +1,40 @@
+#include "gameplay/race/RaceZones.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/core/GameStateManager.h"
+#include "gameplay/player/PlayerControllerBase.h"
+#include "gameplay/race/GameplayController.h"
+
+namespace game {
+
+namespace {
+
+/// Seconds before the teleport zone's car goes back to the track.
+constexpr float kZoneTeleportDelay = 1.0f;
+
+bool InPlay() { return Base::GameStateManager::CurrentState() == Base::GameState::Play; }
+
+const bool kRegistered = [] {
+    engine::ActionRegistry::RegisterVoid<FlagTrigger>("SetPosition", &FlagTrigger::SetPosition);
+    return true;
+}();
+
+} // namespace
+
+void GameCompleteZone::DoContact(PlayerControllerBase& car) {
+    if (!InPlay() || car.teleportProcess || car.damageProcess) return;
+    GameplayController::LevelComplete();
+}
+
+void GameOverZone::DoContact(PlayerControllerBase&) {
+    if (InPlay()) GameplayController::LevelFailed();
+}
+
+void TeleportZone::DoContact(PlayerControllerBase& car) { car.CheckAndTeleport(kZoneTeleportDelay, true); }
+
+void FlagTrigger::SetPosition() {
+    transform()->SetPosition(GameplayController::GetPlayerPosition());
+    onSetPosition.Invoke();
+}
+
+} // namespace game
