@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/GameStateManager.h"
 #include "gameplay/track/AIGameLevel.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/ai/RacingLineDriver.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayController.h"
@@ -40,6 +41,7 @@ constexpr float kAnalyticsCheckSeconds = 3.0f;
 RaceWorld::RaceWorld(engine::Engine& engine) : engine_(engine) {
     engine::ProcessState::ResetAll();
     engine::Physics::ResetToDefaults();
+    game::ConfigureGameLayers();
     fakes.Install();
     game::RegisterPrefabs();
     BuildStartObjects();
