@@ -146,8 +146,10 @@ void AutoPilot::Update() {
 }
 
 void AutoPilot::ReadPlayerInput() {
-    auto& record = *carController->inputs();
-    record = *engine::MobileInput::current();
+    // The input layer's one record, shared: it is rewritten before every Update, then filtered here.
+    if (carController->inputs() != engine::MobileInput::current()) carController->SetInputs(engine::MobileInput::current());
+    inputs = carController->inputs();
+    const auto& record = *inputs;
     const float pressed = record.shieldInput > 0 ? 1.0f : 0.0f;
     if (pressed == shield) return;
     shield = pressed;

@@ -222,3 +222,28 @@ TEST_F(AutoPilotTest, HelperPausesHandTheirStrengthOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AutoPilotTest, ThePlayersCarSharesTheInputLayersRecordAndFiltersItEachFrame) {
+    engine::MobileInputSystem::EnsureRunning();
+    engine::MobileInput::SetScriptedSource([](engine::VehicleInputs& in) {
+        in.throttleInput = 1;
+        in.steerInput = 0.5f;
+    });
+    MakeLevel(SquareLoop(100, 10), true);
+    TestCar human = MakeDriver("Player", false);
+    engine->Step(0.02f);
+    human.controller->SetupToRun(game::GameMode::Pvp);
+    human.controller->Run();
+    human.vehicle->SetControlFlags(-1);
+    engine->Step(0.02f);
+    EXPECT_EQ(human.vehicle->inputs(), engine::MobileInput::current()) << "one record, by reference";
+    EXPECT_EQ(human.vehicle->inputs()->throttleInput, 1);
+    human.vehicle->SetControlFlags(0);
+    engine->Step(0.02f);
+    EXPECT_EQ(engine::MobileInput::current()->throttleInput, 0) << "the filter runs on the frame's fresh record";
+    EXPECT_EQ(engine::MobileInput::current()->handbrakeInput, 0.8f);
+}
+
+} // namespace
