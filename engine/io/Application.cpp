@@ -19,6 +19,7 @@ struct AppState {
     RuntimePlatform platform = RuntimePlatform::Android;
     bool quitting = false;
     bool quitRequested = false;
+    std::vector<std::string> openedURLs;
 };
 
 AppState& State() {
@@ -84,6 +85,38 @@ void Application::SetQuitting(bool quitting) { State().quitting = quitting; }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::quitRequested() { return State().quitRequested; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }
+
+const char* RuntimePlatformName(RuntimePlatform platform) {
+    switch (platform) {
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::Other: return "Other";
+    }
+    return "Other";
+}
+
+namespace {
+
+/// True when `url` starts with "http://" or "https://" in any case.
+bool IsWebURL(const std::string& url) {
+    std::string scheme = url.substr(0, 8);
+    for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return scheme.rfind("http://", 0) == 0 || scheme.rfind("https://", 0) == 0;
+}
+
+} // namespace
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsWebURL(url)) {
+        Log::Warning("[Application] OpenURL refused: only http and https addresses open");
+        return false;
+    }
+    State().openedURLs.push_back(url);
+    Log::Info("[Application] OpenURL " + url);
+    return true;
+}
+
+const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
 
 void Application::ResetForTests() {
     auto path = State().dataPath;

@@ -3,10 +3,14 @@
 // identifier, the platform kind and the quit flag.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, Other };
+
+/// The platform's name as the game reports it ("Android", "IPhonePlayer", "Other").
+const char* RuntimePlatformName(RuntimePlatform platform);
 
 class Application {
 public:
@@ -36,6 +40,13 @@ public:
     static bool isMobilePlatform() {
         return platform() == RuntimePlatform::Android || platform() == RuntimePlatform::IPhonePlayer;
     }
+
+    /// Opens `url` (http or https only) in the platform's browser or store. This
+    /// build records the URL (tests and headless runs read it) and logs it; any
+    /// other URL is refused with a log line. False when refused.
+    static bool OpenURL(const std::string& url);
+    /// The URLs opened so far, in order.
+    static const std::vector<std::string>& openedURLs();
 
     /// True once quitting has begun (set by the engine before quit notifications).
     static bool isQuitting();

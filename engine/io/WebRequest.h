@@ -10,8 +10,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
+
+/// Form fields in the order they are sent: (name, value), UTF-8.
+using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 struct WebResult {
     /// Empty on success; otherwise why the request failed (transport error,
@@ -36,6 +41,14 @@ public:
     /// the main thread with the result.
     static std::shared_ptr<WebRequest> Get(std::string url, float timeOutSeconds, Completion onDone = {});
 
+    /// Starts a POST of `fields` to `url` as "application/x-www-form-urlencoded",
+    /// with the same limits, worker thread and main-thread answer as Get.
+    static std::shared_ptr<WebRequest> PostForm(std::string url, const FormFields& fields, float timeOutSeconds,
+                                                Completion onDone = {});
+    /// "name=value&..." with every byte of every name and value outside
+    /// A-Z a-z 0-9 - . _ ~ written as %XX, so no value can add a field.
+    static std::string EncodeForm(const FormFields& fields);
+
     /// True once the result reached the main thread.
     bool isDone() const { return done_; }
     const WebResult& result() const { return result_; }
@@ -46,11 +59,15 @@ public:
 
 private:
     WebRequest(std::string url, float timeOutSeconds, Completion onDone);
+    static std::shared_ptr<WebRequest> Start(std::string url, std::string formBody, bool post, float timeOutSeconds,
+                                             Completion onDone);
     void Run();
     void Finish(WebResult result);
 
     std::string url_;
     float timeOutSeconds_;
+    bool post_ = false;
+    std::string formBody_;
     Completion onDone_;
     WebResult result_;
     bool done_ = false;

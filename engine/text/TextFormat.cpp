@@ -290,6 +290,14 @@ std::string TextFormat::Composite(std::string_view pattern, std::initializer_lis
     return out;
 }
 
+std::size_t TextFormat::CodePointCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
 std::string TextFormat::ToLowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) {

@@ -55,6 +55,11 @@ public:
     /// braces. An index without an argument is left as written.
     static std::string Composite(std::string_view pattern, std::initializer_list<FormatArg> args);
 
+    /// Characters of UTF-8 `text` as code points: every byte that does not
+    /// continue a sequence (10xxxxxx) starts one, so a malformed byte counts
+    /// as one character.
+    static std::size_t CodePointCount(std::string_view text);
+
     static std::string ToLowerAscii(std::string_view text);
     static std::string ToUpperAscii(std::string_view text);
 

@@ -18,7 +18,26 @@ PresenterSlot<void(const std::string&, float, ToastKind)>& Slot() {
     return slot;
 }
 
+PresenterSlot<bool()>& LoadingSlot() {
+    static PresenterSlot<bool()> slot;
+    static const bool registered = [] {
+        engine::ProcessState::Register("Toast.loading", [] { slot.Reset(); });
+        return true;
+    }();
+    (void)registered;
+    return slot;
+}
+
 } // namespace
+
+bool Toast::IsLoadingShowing() {
+    const LoadingQuery& query = LoadingSlot().get();
+    return query && query();
+}
+
+void Toast::SetLoadingQuery(LoadingQuery query, const void* owner) { LoadingSlot().Set(std::move(query), owner); }
+
+void Toast::ClearLoadingQuery(const void* owner) { LoadingSlot().Clear(owner); }
 
 void Toast::Show(const std::string& message, float seconds, ToastKind kind) {
     if (const Presenter& presenter = Slot().get()) {

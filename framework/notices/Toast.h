@@ -26,6 +26,14 @@ public:
     static Presenter SetPresenter(Presenter presenter, const void* owner = nullptr);
     /// Restores the log only while `owner` installed the current presenter.
     static void ClearPresenter(const void* owner);
+
+    /// Answers whether a loading notice is on screen.
+    using LoadingQuery = std::function<bool()>;
+    /// True while the presenter's loading notice shows; false when no presenter answers.
+    static bool IsLoadingShowing();
+    /// Installs the query (empty removes it), with its owner as for the presenter.
+    static void SetLoadingQuery(LoadingQuery query, const void* owner = nullptr);
+    static void ClearLoadingQuery(const void* owner);
 };
 
 } // namespace game

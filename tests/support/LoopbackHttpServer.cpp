@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <strings.h>
 
 namespace testing_support {
 
@@ -16,6 +19,26 @@ namespace {
 bool Readable(int fd) {
     pollfd p{fd, POLLIN, 0};
     return poll(&p, 1, 50) > 0;
+}
+
+constexpr std::size_t kMaxHeadBytes = 8192;
+constexpr std::size_t kMaxBodyBytes = 1 << 20;
+
+/// The value of header `name` (case-insensitive) in `head`, trimmed; empty when absent.
+std::string HeaderValue(const std::string& head, const std::string& name) {
+    std::size_t lineStart = head.find("\r\n");
+    while (lineStart != std::string::npos && lineStart + 2 < head.size()) {
+        lineStart += 2;
+        const std::size_t lineEnd = head.find("\r\n", lineStart);
+        const std::string line = head.substr(lineStart, lineEnd - lineStart);
+        const std::size_t colon = line.find(':');
+        if (colon == name.size() && strncasecmp(line.c_str(), name.c_str(), name.size()) == 0) {
+            const std::size_t first = line.find_first_not_of(' ', colon + 1);
+            return first == std::string::npos ? "" : line.substr(first);
+        }
+        lineStart = lineEnd;
+    }
+    return "";
 }
 
 std::string ReasonOf(int status) {
@@ -63,7 +86,14 @@ void LoopbackHttpServer::Answer(const std::string& path, Reply reply) {
 
 std::vector<std::string> LoopbackHttpServer::requests() const {
     std::lock_guard lock(mutex_);
-    return requests_;
+    std::vector<std::string> paths;
+    for (const Received& request : received_) paths.push_back(request.path);
+    return paths;
+}
+
+std::vector<LoopbackHttpServer::Received> LoopbackHttpServer::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
 }
 
 void LoopbackHttpServer::Serve() {
@@ -76,24 +106,44 @@ void LoopbackHttpServer::Serve() {
     }
 }
 
-void LoopbackHttpServer::Handle(int client) {
-    std::string request;
-    while (!stopping_ && request.find("\r\n\r\n") == std::string::npos && request.size() < 8192) {
+bool LoopbackHttpServer::ReadMore(int client, std::string& request) const {
+    while (!stopping_) {
         if (!Readable(client)) continue;
         char buffer[1024];
         const ssize_t n = recv(client, buffer, sizeof buffer, 0);
-        if (n <= 0) return;
+        if (n <= 0) return false;
         request.append(buffer, static_cast<std::size_t>(n));
+        return true;
     }
-    const auto start = request.find(' ');
-    const auto end = request.find(' ', start + 1);
-    const std::string path = start == std::string::npos ? "" : request.substr(start + 1, end - start - 1);
+    return false;
+}
+
+void LoopbackHttpServer::Handle(int client) {
+    std::string request;
+    std::size_t headEnd = std::string::npos;
+    while ((headEnd = request.find("\r\n\r\n")) == std::string::npos && request.size() < kMaxHeadBytes) {
+        if (!ReadMore(client, request)) return;
+    }
+    if (headEnd == std::string::npos) return;
+    const std::string head = request.substr(0, headEnd);
+    Received received;
+    const auto start = head.find(' ');
+    const auto end = head.find(' ', start + 1);
+    received.method = start == std::string::npos ? "" : head.substr(0, start);
+    received.path = start == std::string::npos ? "" : head.substr(start + 1, end - start - 1);
+    received.contentType = HeaderValue(head, "Content-Type");
+    const std::size_t length = std::min<std::size_t>(
+        std::strtoull(HeaderValue(head, "Content-Length").c_str(), nullptr, 10), kMaxBodyBytes);
+    while (request.size() - headEnd - 4 < length) {
+        if (!ReadMore(client, request)) return;
+    }
+    received.body = request.substr(headEnd + 4, length);
 
     Reply answer{404, "", false};
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back(path);
-        if (auto it = answers_.find(path); it != answers_.end()) answer = it->second;
+        if (auto it = answers_.find(received.path); it != answers_.end()) answer = it->second;
+        received_.push_back(std::move(received));
     }
     if (answer.hang) {
         while (!stopping_) Readable(client);

@@ -2,7 +2,8 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 for tests of web requests: each path is
 // answered with a scripted status and body, or held open without an answer
 // (to exercise time-outs). It serves one connection at a time on its own
-// thread and records the paths it was asked for.
+// thread and records every request: method, path, Content-Type and the body
+// it read by Content-Length.
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -21,6 +22,13 @@ public:
         bool hang = false;
     };
 
+    struct Received {
+        std::string method;
+        std::string path;
+        std::string contentType;
+        std::string body;
+    };
+
     LoopbackHttpServer();
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
@@ -31,17 +39,21 @@ public:
     void Answer(const std::string& path, Reply reply);
     /// The paths requested so far, in order.
     std::vector<std::string> requests() const;
+    /// The requests received so far, in order.
+    std::vector<Received> received() const;
 
 private:
     void Serve();
     void Handle(int client);
+    /// Appends what `client` sends next; false when it closed or the server stops.
+    bool ReadMore(int client, std::string& request) const;
 
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::map<std::string, Reply> answers_;
-    std::vector<std::string> requests_;
+    std::vector<Received> received_;
     std::thread thread_;
 };
 

@@ -33,11 +33,13 @@ void UIToast::Awake() {
             }
         },
         this);
+    Toast::SetLoadingQuery(&UIToast::IsLoadingShowing, this);
 }
 
 void UIToast::OnDestroy() {
     StopCountDown();
     Toast::ClearPresenter(this);
+    Toast::ClearLoadingQuery(this);
 }
 
 void UIToast::RemapReferences(const engine::ObjectRemap& map) {
@@ -81,6 +83,14 @@ Base::UIAnimStatus UIToast::Status() {
     return toast && toast->anim ? toast->anim->status() : Base::UIAnimStatus::IsHide;
 }
 
+bool UIToast::IsLoadingShowing() {
+    const UIToast* toast = instance();
+    if (!toast) return false;
+    const Base::UIAnimStatus status = Status();
+    const bool visible = status == Base::UIAnimStatus::IsShowing || status == Base::UIAnimStatus::IsShow;
+    return visible && toast->blocksTouches_;
+}
+
 UIToast::ToastType UIToast::Type() {
     const UIToast* toast = instance();
     return toast ? toast->type : ToastType::Notice;
@@ -99,6 +109,7 @@ bool UIToast::ShowsText(const std::string& text) const {
 void UIToast::Show(const std::string& text, bool blockTouches, float durationAutoHide, engine::SpritePtr sprite) {
     // The same notice already on screen keeps its countdown and blocker.
     if (ShowsText(text)) return;
+    blocksTouches_ = blockTouches;
     if (engine::GameObject* blocker = disableTouch.get()) blocker->SetActive(blockTouches);
     if (icon && sprite) icon->SetSprite(std::move(sprite));
     if (message) message->SetText(text);

@@ -43,6 +43,8 @@ public:
     /// Ends the countdown and hides the toast (not forced).
     static void Hide();
     static Base::UIAnimStatus Status();
+    /// True while the toast shows (or is showing) a loading notice.
+    static bool IsLoadingShowing();
     static ToastType Type();
     /// Needs an existing toast.
     static void SetType(ToastType value);
@@ -62,6 +64,8 @@ private:
     void StopCountDown();
 
     engine::RoutineHandle countDown_;
+    /// The notice on screen is a loading one (it blocks touches).
+    bool blocksTouches_ = false;
     static inline engine::Ref<UIToast> instance_;
 };
 

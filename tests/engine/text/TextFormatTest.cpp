@@ -93,3 +93,20 @@ TEST(TextFormatTest, InvariantParsing) {
 }
 
 } // namespace
+
+TEST(TextFormatTest, CodePointCountCountsCharactersNotBytes) {
+    struct Case {
+        std::string text;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"hello world!", 12},
+        {"caf\xC3\xA9", 4},                 // two-byte e acute
+        {"\xE2\x82\xAC" "10", 3},            // three-byte euro sign
+        {"\xF0\x9F\x9A\x97", 1},            // four-byte car
+        {"\x80\x80", 0},                    // stray continuation bytes start nothing
+        {"\xC3", 1},                        // a cut sequence still counts as one
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::TextFormat::CodePointCount(c.text), c.count) << c.text;
+}

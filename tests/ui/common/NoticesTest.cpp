@@ -103,6 +103,18 @@ TEST_F(ToastTest, FrameworkNoticesReachTheToastOfTheirKind) {
     EXPECT_FALSE(toast->disableTouch->activeSelf());
 }
 
+TEST_F(ToastTest, TheLoadingQueryIsTrueOnlyWhileALoadingNoticeShows) {
+    EXPECT_FALSE(game::Toast::IsLoadingShowing());
+    game::Toast::ShowNotice("Everything is unlocked!", 3.0f);
+    EXPECT_FALSE(game::Toast::IsLoadingShowing()) << "a plain notice is no loading notice";
+    game::Toast::ShowLoading("Thank you for taking out the time!", 3.0f);
+    EXPECT_TRUE(game::Toast::IsLoadingShowing());
+    RunSeconds(3.5f);
+    EXPECT_FALSE(game::Toast::IsLoadingShowing()) << "gone once it hid itself";
+    engine::DestroyImmediate(toast->gameObject());
+    EXPECT_FALSE(game::Toast::IsLoadingShowing()) << "no presenter answers false";
+}
+
 TEST_F(ToastTest, ADestroyedToastLeavesANewerToastPresenting) {
     UIToast* newer = game::prefabs::BuildToast(root());
     Step();
