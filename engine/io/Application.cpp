@@ -90,6 +90,7 @@ const char* RuntimePlatformName(RuntimePlatform platform) {
     switch (platform) {
     case RuntimePlatform::Android: return "Android";
     case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
     case RuntimePlatform::Other: return "Other";
     }
     return "Other";

@@ -9,7 +9,7 @@ namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, Other };
 
-/// The platform's name as the game reports it ("Android", "IPhonePlayer", "Other").
+/// The platform's name as the game reports it ("Android", "IPhonePlayer", "OSXPlayer", "Other").
 const char* RuntimePlatformName(RuntimePlatform platform);
 
 class Application {

@@ -35,6 +35,7 @@ TEST_F(ApplicationTest, OpenURLRecordsWebAddressesAndRefusesEveryOtherScheme) {
 TEST_F(ApplicationTest, PlatformNames) {
     EXPECT_STREQ(engine::RuntimePlatformName(engine::RuntimePlatform::Android), "Android");
     EXPECT_STREQ(engine::RuntimePlatformName(engine::RuntimePlatform::IPhonePlayer), "IPhonePlayer");
+    EXPECT_STREQ(engine::RuntimePlatformName(engine::RuntimePlatform::OSXPlayer), "OSXPlayer");
     EXPECT_STREQ(engine::RuntimePlatformName(engine::RuntimePlatform::Other), "Other");
 }
 
