@@ -1,0 +1,190 @@
+// Queries of a physics world: raycasts, sphere casts, overlaps and the wheel ray.
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/WorldParts.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+// One raw hit of a ray or sweep; `point` is set by sweeps only.
+struct RawHit {
+    const btCollisionObject* object;
+    int part;
+    btScalar fraction;
+    btVector3 normal;
+    btVector3 point;
+};
+
+
+namespace {
+
+btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bool inWorldSpace) {
+    return inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
+}
+
+// Collect every hit and keep the search going to the end of the ray. For a
+// compound, Bullet reports the child index as the triangle index.
+struct AllRayHits final : btCollisionWorld::RayResultCallback {
+    std::vector<RawHit> hits;
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        hits.push_back({r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1,
+                        r.m_hitFraction, WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace),
+                        btVector3(0, 0, 0)});
+        return m_closestHitFraction;
+    }
+};
+
+struct AllSweepHits final : btCollisionWorld::ConvexResultCallback {
+    std::vector<RawHit> hits;
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        hits.push_back({r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1,
+                        r.m_hitFraction,
+                        WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace),
+                        r.m_hitPointLocal});
+        return m_closestHitFraction;
+    }
+};
+
+struct OverlapHits final : btCollisionWorld::ContactResultCallback {
+    explicit OverlapHits(const btCollisionObject* query) : query_(query) {}
+    std::vector<std::pair<const btCollisionObject*, int>> hits;
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0) return 0;
+        if (w0->getCollisionObject() == query_) {
+            hits.emplace_back(w1->getCollisionObject(), index1);
+        } else {
+            hits.emplace_back(w0->getCollisionObject(), index0);
+        }
+        return 0;
+    }
+
+private:
+    const btCollisionObject* query_;
+};
+
+} // namespace
+
+std::vector<RaycastHit> PhysicsWorld::NearestPerCollider(const std::vector<RawHit>& raw, Vector3 origin, Vector3 unit,
+                                                         float reach, std::uint32_t layerMask, bool hitTriggers,
+                                                         bool pointsGiven) const {
+    std::map<std::uint64_t, RaycastHit> nearest;
+    for (const auto& h : raw) {
+        const BodyState* state = StateFromObject(h.object);
+        if (!state) continue;
+        Collider* collider = ColliderOf(*state, h.part);
+        if (!collider || (collider->isTrigger() && !hitTriggers)) continue;
+        if (!((layerMask >> collider->gameObject()->layer()) & 1u)) continue;
+        const float distance = h.fraction * reach;
+        auto it = nearest.find(collider->order());
+        if (it != nearest.end() && it->second.distance <= distance) continue;
+        RaycastHit hit;
+        hit.point = pointsGiven ? FromBt(h.point) : origin + unit * distance;
+        hit.normal = FromBt(h.normal).normalized();
+        hit.distance = distance;
+        hit.collider = collider;
+        hit.rigidbody = collider->attachedRigidbody();
+        hit.transform = collider->transform();
+        nearest[collider->order()] = hit;
+    }
+    std::vector<RaycastHit> hits;
+    for (auto& [order, hit] : nearest) hits.push_back(hit);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    return hits;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 std::uint32_t layerMask, bool hitTriggers) {
+    RebuildDirty();
+    const float length = direction.magnitude();
+    if (length <= 1e-6f || !(maxDistance > 0)) return {};
+    const Vector3 unit = direction / length;
+    const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    const Vector3 to = origin + unit * reach;
+    AllRayHits callback;
+    bt_->world.rayTest(ToBt(origin), ToBt(to), callback);
+    return NearestPerCollider(callback.hits, origin, unit, reach, layerMask, hitTriggers, false);
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                    float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
+    RebuildDirty();
+    const float length = direction.magnitude();
+    if (length <= 1e-6f || !(maxDistance > 0) || !(radius > 0)) return {};
+    const Vector3 unit = direction / length;
+    const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + unit * reach));
+    AllSweepHits callback;
+    bt_->world.convexSweepTest(&sphere, from, to, callback);
+    return NearestPerCollider(callback.hits, origin, unit, reach, layerMask, hitTriggers, true);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
+                                                   bool hitTriggers) {
+    RebuildDirty();
+    if (!(radius > 0)) return {};
+    btSphereShape sphere(radius);
+    btCollisionObject query;
+    query.setCollisionShape(&sphere);
+    query.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    OverlapHits callback(&query);
+    bt_->world.contactTest(&query, callback);
+    std::map<std::uint64_t, Collider*> found;
+    for (const auto& [object, part] : callback.hits) {
+        const BodyState* state = StateFromObject(object);
+        if (!state) continue;
+        Collider* collider = ColliderOf(*state, part);
+        if (!collider || (collider->isTrigger() && !hitTriggers)) continue;
+        if (!((layerMask >> collider->gameObject()->layer()) & 1u)) continue;
+        found[collider->order()] = collider;
+    }
+    std::vector<Collider*> out;
+    for (auto& [order, c] : found) out.push_back(c);
+    return out;
+}
+
+btRigidBody* PhysicsWorld::CastWheelRay(Vector3 from, Vector3 to, const Rigidbody* self, int layer, RaycastHit& hit) {
+    AllRayHits callback;
+    bt_->world.rayTest(ToBt(from), ToBt(to), callback);
+    const BodyState* selfState = self ? StateOf(*self) : nullptr;
+    const RawHit* best = nullptr;
+    Collider* bestCollider = nullptr;
+    for (const auto& h : callback.hits) {
+        const BodyState* state = StateFromObject(h.object);
+        if (!state || state == selfState || state->trigger) continue;
+        Collider* collider = ColliderOf(*state, h.part);
+        if (!collider || !PhysicsLayers::Collides(layer, collider->gameObject()->layer())) continue;
+        if (best && best->fraction <= h.fraction) continue;
+        best = &h;
+        bestCollider = collider;
+    }
+    if (!best) return nullptr;
+    const Vector3 span = to - from;
+    hit.distance = best->fraction * span.magnitude();
+    hit.point = from + span * best->fraction;
+    hit.normal = FromBt(best->normal).normalized();
+    hit.collider = bestCollider;
+    hit.rigidbody = bestCollider->attachedRigidbody();
+    hit.transform = bestCollider->transform();
+    return StateFromObject(best->object)->object.get();
+}
+
+
+} // namespace engine
