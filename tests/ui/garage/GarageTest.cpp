@@ -77,7 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
         Purchase{"UpgradeEnough", 0, 100, {"top_speed/upgradeButton"}, 0, 1, "",
                  [] { EXPECT_EQ(GarageTest::CurrentVehicle()->topSpeed()->currentLevel(), 1); }},
         Purchase{"UpgradeShort", 0, 99, {"top_speed/upgradeButton"}, 99, 0, "Not enought Cash",
-                 [] { EXPECT_EQ(GarageTest::CurrentVehicle()->topSpeed()->currentLevel(), 0); }}),
+                 [] { EXPECT_EQ(GarageTest::CurrentVehicle()->topSpeed()->currentLevel(), 0); }},
+        Purchase{"VehicleTwoVideosWithAFailedOneBetween",
+                 0,
+                 100,
+                 {"Solar Flare", "buttonBuyAds", std::string(GarageTest::kVideoFails) + "buttonBuyAds", "buttonBuyAds"},
+                 100,
+                 0,
+                 "Thanks for watching video...!",
+                 [] {
+                     EXPECT_TRUE(GarageTest::Vehicle("solar_flare")->isOwner);
+                     EXPECT_EQ(GarageTest::Vehicle("solar_flare")->isOwnerPay, 2) << "the failed video counts nothing";
+                     EXPECT_EQ(GarageTest::CurrentVehicle()->id, "solar_flare");
+                 }},
+        Purchase{"VehicleOneVideoOfTwoIsKept", 0, 100, {"Solar Flare", "buttonBuyAds"}, 100, 0,
+                 "Thanks for watching video...!",
+                 [] {
+                     EXPECT_FALSE(GarageTest::Vehicle("solar_flare")->isOwner);
+                     EXPECT_EQ(GarageTest::Vehicle("solar_flare")->isOwnerPay, 1) << "saved at once";
+                     EXPECT_EQ(GarageTest::CurrentVehicle()->id, "rookie");
+                 }},
+        Purchase{"PaintTwoVideos", 2, 100, {"Royal Purple", "buttonBuyAds", "buttonBuyAds"}, 100, 0,
+                 "Thanks for watching video...!", [] { EXPECT_EQ(PaintOfCurrent(), "Royal Purple"); }}),
     [](const testing::TestParamInfo<Purchase>& info) { return info.param.name; });
 
 TEST_F(GarageTest, AnUpgradeAtItsMaximumIsNeverBought) {

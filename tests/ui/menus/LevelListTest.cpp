@@ -105,13 +105,22 @@ TEST_F(LevelListTest, ALockedLevelRaisesTheNoticeAndChangesNothing) {
     EXPECT_TRUE(states.empty());
 }
 
-TEST_F(LevelListTest, ATrialBoughtBeforeMidnightHoldsForADayAndSurvivesARestart) {
+TEST_F(LevelListTest, ATrialWatchedBeforeMidnightHoldsForADayAndSurvivesARestart) {
     SetLocalTime(engine::DateTime::FromParts(2026, 6, 1, 23, 30, 0));
     popup->showTab = false;
     Open();
     auto level = Level(0, 1);
-    UISelectStageLevel::GrantTrial(level);
+    UISelectStageLevel* card = Card(level->id);
+    ads->FailNextRewarded();
+    card->AdsTrialClick();
+    RunSeconds(1.2f);
+    EXPECT_FALSE(level->isTrial()) << "a video that did not play grants nothing";
+    EXPECT_TRUE(states.empty());
+
+    ads->WatchRewardedToTheEnd();
+    card->AdsTrialClick();
     RunSeconds(0.2f);
+    EXPECT_EQ(ads->RewardedShows(), 2);
     EXPECT_EQ(Toast(), "Trial end in 24h...");
     EXPECT_EQ(game::DataManager::StageDatas->currentLevel(), level) << "the trial plays at once";
     RunSeconds(0.5f);

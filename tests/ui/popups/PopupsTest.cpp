@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using testing_support::GarageTest;
+
 
 void EnterMain() {
     Base::GameStateManager::OnGameStateChanged.Invoke(Base::GameState::Main, Base::GameState::Load, std::any{});
@@ -101,6 +104,33 @@ TEST_F(UnlockOfferTest, BuysASuggestionWithCashOnceAndDeclineKeepsTheSuggestions
     EXPECT_EQ(CurrentVehicle()->id, first->id);
 }
 
+TEST_F(UnlockOfferTest, AVideoSuggestionIsOwnedAfterItsVideosAndAFailedVideoCountsNothing) {
+    auto owned = Vehicle("night_viper");
+    owned->isOwner = true;
+    game::DataManager::VehicleDatas->SetCurrent(owned);
+    game::DataManager::VehicleDatas->SetSuggestionUnlock();
+    popup->Show();
+    RunSeconds(0.5f);
+    auto offered = popup->newVehicleSelect_00->data;
+    ASSERT_TRUE(offered);
+    ASSERT_EQ(offered->id, "solar_flare") << "the next vehicle up, sold for two videos";
+    const std::string buy = popup->newVehicleSelect_00->gameObject()->name() + "/buyAds";
+
+    Press(kVideoFails + buy);
+    EXPECT_EQ(offered->isOwnerPay, 0);
+    Press(buy);
+    EXPECT_EQ(offered->isOwnerPay, 1);
+    EXPECT_FALSE(offered->isOwner);
+    EXPECT_EQ(popup->anim->status(), Base::UIAnimStatus::IsShow) << "one video of two keeps the offer open";
+    Press(buy);
+    EXPECT_TRUE(offered->isOwner);
+    EXPECT_EQ(popup->anim->status(), Base::UIAnimStatus::IsHide);
+    EXPECT_EQ(softEvents, 0);
+    EXPECT_EQ(ads->RewardedShows(), 3);
+    Restart(1);
+    EXPECT_TRUE(Vehicle("solar_flare")->isOwner);
+}
+
 class RewardPopupTest : public GarageTest {
 protected:
     void SetUp() override {
@@ -150,6 +180,23 @@ TEST_F(RewardPopupTest, AClaimShakesRevealsRunsOnceAndClosesAfterTwoAndAHalfSeco
     EXPECT_EQ(game::PopupReward::animStatus(), Base::UIAnimStatus::IsShow);
     RunSeconds(0.2f);
     EXPECT_NE(game::PopupReward::animStatus(), Base::UIAnimStatus::IsShow) << "2.5 s after the reveal";
+}
+
+TEST_F(RewardPopupTest, AClaimByVideoWaitsForTheWholeVideoAndRunsOnce) {
+    engine::Time::SetTimeScale(0.0f);  // the reveal runs on real time
+    int claims = 0;
+    game::PopupReward::Show(item, [&] { ++claims; }, [&] { ++claims; }, "T", "D", nullptr, nullptr, false, 1.0f);
+    RunSeconds(0.5f);
+    Press(std::string(kVideoFails) + "claimByAdsButton");
+    EXPECT_EQ(claims, 0);
+    EXPECT_TRUE(popup->giftCanvas->activeSelf()) << "a video that did not play opens nothing";
+    EXPECT_TRUE(Shown(popup->claimButton));
+
+    Press("claimByAdsButton");
+    EXPECT_EQ(claims, 1);
+    EXPECT_TRUE(popup->rewardCanvas->activeSelf());
+    EXPECT_FALSE(Shown(popup->claimButton)) << "nothing left to claim";
+    EXPECT_EQ(ads->RewardedShows(), 2);
 }
 
 TEST_F(RewardPopupTest, ANewShowCancelsTheEarlierClaimsClose) {
