@@ -5,10 +5,8 @@ namespace {
 
 Tweener<float>& TweenField(AudioSource& source, float AudioSource::*field, float end, float duration) {
     AudioSource* s = &source;
-    auto& tween = Tweens::To<float>([s, field] { return s->*field; }, [s, field](float v) { s->*field = v; }, end,
-                                    duration);
-    tween.SetTarget(s);
-    return tween;
+    return Tweens::On<float>(
+        source, [s, field] { return s->*field; }, [s, field](float v) { s->*field = v; }, end, duration);
 }
 
 } // namespace

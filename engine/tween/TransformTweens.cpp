@@ -9,14 +9,6 @@
 namespace engine {
 namespace {
 
-template <typename T>
-Tweener<T>& On(Transform& t, typename Tweener<T>::Getter get, typename Tweener<T>::Setter set, T end,
-               float duration) {
-    auto& tween = Tweens::To<T>(std::move(get), std::move(set), end, duration);
-    tween.SetTarget(&t);
-    return tween;
-}
-
 /// Moves each end angle to within 180 degrees of its start.
 void ShortestAngles(Vector3& start, Vector3& end) {
     end = {start.x + Mathf::DeltaAngle(start.x, end.x), start.y + Mathf::DeltaAngle(start.y, end.y),
@@ -59,12 +51,12 @@ Tweener<Vector3>::Path ShakePath(Vector3 strength, int vibrato) {
 }
 
 Tweener<Vector3>& TweenMove(Transform& t, Vector3 end, float duration) {
-    return On<Vector3>(t, [&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); }, end, duration);
+    return Tweens::On<Vector3>(t, [&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); }, end, duration);
 }
 
 #define ENGINE_AXIS_TWEEN(Name, Get, Set, axis)                                                     \
     Tweener<float>& Name(Transform& t, float end, float duration) {                                 \
-        return On<float>(                                                                           \
+        return Tweens::On<float>(                                                                           \
             t, [&t] { return t.Get().axis; },                                                       \
             [&t](float v) {                                                                         \
                 Vector3 p = t.Get();                                                                \
@@ -85,36 +77,36 @@ ENGINE_AXIS_TWEEN(TweenScaleZ, localScale, SetLocalScale, z)
 #undef ENGINE_AXIS_TWEEN
 
 Tweener<Vector3>& TweenLocalMove(Transform& t, Vector3 end, float duration) {
-    return On<Vector3>(t, [&t] { return t.localPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, end,
+    return Tweens::On<Vector3>(t, [&t] { return t.localPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, end,
                        duration);
 }
 
 Tweener<Vector3>& TweenRotate(Transform& t, Vector3 end, float duration) {
     auto& tween =
-        On<Vector3>(t, [&t] { return t.eulerAngles(); }, [&t](Vector3 v) { t.SetEulerAngles(v); }, end, duration);
+        Tweens::On<Vector3>(t, [&t] { return t.eulerAngles(); }, [&t](Vector3 v) { t.SetEulerAngles(v); }, end, duration);
     tween.OnStartValues(ShortestAngles);
     return tween;
 }
 
 Tweener<Vector3>& TweenLocalRotate(Transform& t, Vector3 end, float duration) {
-    auto& tween = On<Vector3>(t, [&t] { return t.localEulerAngles(); },
+    auto& tween = Tweens::On<Vector3>(t, [&t] { return t.localEulerAngles(); },
                               [&t](Vector3 v) { t.SetLocalEulerAngles(v); }, end, duration);
     tween.OnStartValues(ShortestAngles);
     return tween;
 }
 
 Tweener<Quaternion>& TweenRotateQuaternion(Transform& t, Quaternion end, float duration) {
-    return On<Quaternion>(t, [&t] { return t.rotation(); }, [&t](Quaternion q) { t.SetRotation(q); }, end,
+    return Tweens::On<Quaternion>(t, [&t] { return t.rotation(); }, [&t](Quaternion q) { t.SetRotation(q); }, end,
                           duration);
 }
 
 Tweener<Quaternion>& TweenLocalRotateQuaternion(Transform& t, Quaternion end, float duration) {
-    return On<Quaternion>(t, [&t] { return t.localRotation(); }, [&t](Quaternion q) { t.SetLocalRotation(q); },
+    return Tweens::On<Quaternion>(t, [&t] { return t.localRotation(); }, [&t](Quaternion q) { t.SetLocalRotation(q); },
                           end, duration);
 }
 
 Tweener<Vector3>& TweenScale(Transform& t, Vector3 end, float duration) {
-    return On<Vector3>(t, [&t] { return t.localScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, end, duration);
+    return Tweens::On<Vector3>(t, [&t] { return t.localScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, end, duration);
 }
 
 Tweener<Vector3>& TweenScale(Transform& t, float end, float duration) {
@@ -130,7 +122,7 @@ Tweener<Vector3>& TweenPunchScale(Transform& t, Vector3 punch, float duration, i
 }
 
 Tweener<Vector3>& TweenPunchRotation(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    auto& tween = On<Vector3>(t, [&t] { return t.localEulerAngles(); },
+    auto& tween = Tweens::On<Vector3>(t, [&t] { return t.localEulerAngles(); },
                               [&t](Vector3 v) { t.SetLocalEulerAngles(v); }, Vector3::zero(), duration);
     return Offset(tween, PunchPath(punch, vibrato, elasticity));
 }
@@ -140,7 +132,7 @@ Tweener<Vector3>& TweenShakePosition(Transform& t, float duration, Vector3 stren
 }
 
 Tweener<Vector3>& TweenShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato) {
-    auto& tween = On<Vector3>(t, [&t] { return t.localEulerAngles(); },
+    auto& tween = Tweens::On<Vector3>(t, [&t] { return t.localEulerAngles(); },
                               [&t](Vector3 v) { t.SetLocalEulerAngles(v); }, Vector3::zero(), duration);
     return Offset(tween, ShakePath(strength, vibrato));
 }

@@ -54,6 +54,15 @@ public:
         TweenRunner::Adopt(std::move(tween));
         return ref;
     }
+    /// `To` with `target` set: the tween stops when `target` is destroyed and
+    /// is found by the target's stop requests.
+    template <typename T>
+    static Tweener<T>& On(const Object& target, typename Tweener<T>::Getter getter,
+                          typename Tweener<T>::Setter setter, T end, float duration) {
+        Tweener<T>& tween = To<T>(std::move(getter), std::move(setter), end, duration);
+        tween.SetTarget(&target);
+        return tween;
+    }
     /// A tween between two given values, reported through `onValue`.
     template <typename T>
     static Tweener<T>& Between(T from, T to, float duration, std::function<void(T)> onValue) {

@@ -5,8 +5,9 @@
 
 #include "engine/io/Application.h"
 #include "framework/save/FileData.h"
+#include "support/ReferenceProgram.h"
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -15,38 +16,17 @@ namespace {
 using game::DataManager;
 
 /// Runs the reference program; its standard output, the exit status in `status`.
-std::string RunReference(const std::string& args, int& status) {
-    const std::string command = std::string(RACER_MONO) + " " + RACER_SAVE_INTEROP_EXE + " " + args;
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return out;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    status = ::pclose(pipe);
-    return out;
+std::string RunReference(const std::string& exe, const std::string& args, int& status) {
+    return testing_support::RunReferenceProgram(RACER_MONO, exe, args, status);
 }
 
-class SaveInteropTest : public data_tests::DataTest {
-protected:
-    void SetUp() override {
-        DataTest::SetUp();
-        const std::string exe = RACER_SAVE_INTEROP_EXE;
-        available = !exe.empty() && std::filesystem::exists(exe);
-    }
-    bool available = false;
-};
+using SaveInteropTest = data_tests::DataTest;
 
 TEST_F(SaveInteropTest, PlayedSaveOfTheReferenceLoadsAndOurSaveReadsBack) {
-    if (!available) {
-        if (std::getenv("CI")) FAIL() << "mono and mcs are required in CI (tools/setup.sh)";
-        GTEST_SKIP() << "mono not installed: save interop with the reference serializer skipped";
-    }
+    REQUIRE_REFERENCE_PROGRAM(exe, RACER_SAVE_INTEROP_EXE);
     const auto save = game::FileData::PathOf(engine::Application::identifier());
     int status = 0;
-    RunReference("write " + save.string(), status);
+    RunReference(exe, "write " + save.string(), status);
     ASSERT_EQ(status, 0);
 
     StartManager(5);
@@ -95,7 +75,7 @@ TEST_F(SaveInteropTest, PlayedSaveOfTheReferenceLoadsAndOurSaveReadsBack) {
     stage->levels[3]->bestRecord = 2.0f;
     rookie->UpdateById("acceleration");
     DataManager::Save();
-    const std::string printed = RunReference("read " + save.string(), status);
+    const std::string printed = RunReference(exe, "read " + save.string(), status);
     ASSERT_EQ(status, 0) << printed;
     EXPECT_EQ(printed,
               "name=Racer\n"

@@ -1,13 +1,12 @@
 #pragma once
 // The interop graph in C++ (the one cs/Interop.cs builds for "write") and the
 // helpers that run the reference program.
+#include "support/ReferenceProgram.h"
 #include "tests/engine/serial/InteropSchema.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace interop {
@@ -58,32 +57,11 @@ inline Root BuildSmall() {
 inline engine::serial::SchemaSettings Settings() { return {kLibrary}; }
 
 /// The reference program, or a skip (a failure in CI) when mono is missing.
-inline std::string InteropExe() {
-    const std::string exe = RACER_INTEROP_EXE;
-    return !exe.empty() && std::filesystem::exists(exe) ? exe : std::string();
-}
-
-#define REQUIRE_MONO(exe)                                                                   \
-    const std::string exe = ::interop::InteropExe();                                        \
-    if (exe.empty()) {                                                                      \
-        if (std::getenv("CI")) FAIL() << "mono and mcs are required in CI (tools/setup.sh)"; \
-        GTEST_SKIP() << "mono not installed: interop with the reference serializer skipped"; \
-    }
+#define REQUIRE_MONO(exe) REQUIRE_REFERENCE_PROGRAM(exe, RACER_INTEROP_EXE)
 
 /// Runs the reference program and gives its standard output; exit status in `status`.
 inline std::string RunInterop(const std::string& exe, const std::string& args, int& status) {
-    const std::string mono = RACER_MONO;
-    std::string command = (mono.empty() ? std::string("mono") : mono) + " " + exe + " " + args;
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return out;
-    }
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    status = ::pclose(pipe);
-    return out;
+    return testing_support::RunReferenceProgram(RACER_MONO, exe, args, status);
 }
 
 } // namespace interop
