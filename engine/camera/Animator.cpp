@@ -10,6 +10,13 @@ void Animator::AddState(const std::string& name) {
     if (current_.empty()) current_ = name;
 }
 
+void Animator::OnEnable() {
+    if (!wasDisabled_) return;
+    wasDisabled_ = false;
+    triggers_.clear();
+    if (!states_.empty()) Enter(states_.front());
+}
+
 void Animator::AddTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
 
 void Animator::Play(const std::string& state) {

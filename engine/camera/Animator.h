@@ -5,6 +5,8 @@
 // from any state) whose condition holds, consuming the trigger that fired it.
 // A trigger with no transition of its own moves to the state of the same
 // name, when there is one. Triggers stay pending until consumed or reset.
+// The first state added is the entry state: an animator enabled again after
+// being disabled starts over there, with no trigger pending.
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
@@ -49,6 +51,8 @@ public:
     /// Evaluates the transitions now (the frame does it in Update).
     void Evaluate();
     void Update() override { Evaluate(); }
+    void OnEnable() override;
+    void OnDisable() override { wasDisabled_ = true; }
 
 private:
     void Enter(const std::string& state);
@@ -60,6 +64,7 @@ private:
     std::map<std::string, bool> bools_;
     std::map<std::string, int> ints_;
     std::map<std::string, float> floats_;
+    bool wasDisabled_ = false;
 };
 
 } // namespace engine

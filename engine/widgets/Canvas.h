@@ -9,7 +9,10 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas final : public Component {
     ENGINE_COMPONENT(Canvas)
@@ -20,6 +23,9 @@ public:
     /// 0 matches the width, 1 the height, between blends the two.
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    /// The camera a ScreenSpaceCamera or WorldSpace canvas belongs to.
+    Ref<Camera> worldCamera;
 
     float scaleFactor() const { return scaleFactor_; }
     /// Re-reads the screen size now.
