@@ -17,7 +17,10 @@
 #include "gameplay/track/LevelMap.h"
 #include "engine/testing/FakeAnalytics.h"
 #include "gameplay/ai/AIPointController.h"
+#include "engine/tween/TweenAnimation.h"
+#include "gameplay/cameras/CameraRigs.h"
 #include "gameplay/cameras/GameplayCameraManager.h"
+#include "gameplay/cameras/ViewMapController.h"
 #include "gameplay/race/ModeData.h"
 #include "gameplay/race/RaceZones.h"
 #include "services/stats/GameStats.h"
@@ -143,18 +146,21 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-/// A camera whose map flight lasts a number of frames and records the steps.
-class RecordingCamera final : public game::GameplayCameraManager {
-    ENGINE_COMPONENT(RecordingCamera)
-public:
-    int flightFrames = 100;
-    std::vector<std::string> calls;
-    engine::Routine IEViewMap() override {
-        calls.push_back("IEViewMap");
-        for (int i = 0; i < flightFrames; ++i) co_await engine::NextFrame{};
+/// The race's camera rigs with a "viewmap" fly-over of one stop that holds
+/// the map camera on an aim point for `seconds` of game time.
+struct FlyOver {
+    testing_support::CameraRigs rigs = testing_support::CameraRigs::Make();
+    engine::Transform* stand = nullptr;
+    engine::Transform* aim = nullptr;
+
+    explicit FlyOver(float seconds) {
+        auto* view = engine::GameObject::Create("ViewMap")->AddComponent<game::ViewMapController>();
+        stand = engine::GameObject::Create("Stand", view->transform())->transform();
+        auto* track = engine::GameObject::Create("Aim", view->transform())->AddComponent<engine::TweenAnimation>();
+        track->autoPlay = false;
+        aim = track->transform();
+        view->points.push_back({stand, track, 0, seconds});
     }
-    void SetViewMapComplete(engine::Transform*) override { calls.push_back("SetViewMapComplete"); }
-    void Camera3rd() override { calls.push_back("Camera3rd"); }
 };
 
 TEST_F(RaceFlowTest, ALevelEndsOnceWhateverFollows) {
@@ -174,10 +180,11 @@ TEST_F(RaceFlowTest, ALevelEndsOnceWhateverFollows) {
 }
 
 TEST_F(RaceFlowTest, ACompleteDuringTheIntroDoesNothing) {
-    engine::GameObject::Create("Camera")->AddComponent<RecordingCamera>();
+    FlyOver flyOver(2.0f);
     world->UseLevel(GameMode::Pvp, {0, 1, 2});
     ASSERT_NE(world->StartRace(), nullptr);
     ASSERT_TRUE(world->RunUntil(GameState::Ready, 10));
+    ASSERT_EQ(flyOver.rigs.viewMapCamera->lookAt.get(), flyOver.aim) << "the fly-over runs";
     GameplayController::LevelComplete();
     ASSERT_TRUE(world->RunUntil(GameState::Play, 10));
     world->Seconds(4);
@@ -233,19 +240,24 @@ TEST_F(RaceFlowTest, ARevivePutsTheCarAtItsLastCheckpointAndThePlayGoesOn) {
 }
 
 TEST_F(RaceFlowTest, ASkippedIntroPostsSkipIntroTwiceAndPlaysOneSecondLater) {
-    auto* camera = engine::GameObject::Create("Camera")->AddComponent<RecordingCamera>();
+    FlyOver flyOver(5.0f);
     std::vector<std::string> messages;
     auto subscription = GameplayController::GameplayMessage.Subscribe([&messages](const std::string& m) { messages.push_back(m); });
     world->UseLevel(GameMode::Pvp, {0, 1, 2});
     ASSERT_NE(world->StartRace(), nullptr);
     ASSERT_TRUE(world->RunUntil(GameState::Ready, 10));
     world->Seconds(0.5f);
+    ASSERT_EQ(flyOver.rigs.viewMapCamera->follow.get(), flyOver.stand) << "the fly-over runs";
     GameplayController::SkipIntro();
     const float skippedAt = engine::Time::unscaledTime();
     ASSERT_TRUE(world->RunUntil(GameState::Play, 5));
     EXPECT_EQ(messages, (std::vector<std::string>{"Intro", "SkipIntro", "SkipIntro"}));
     EXPECT_NEAR(world->EnteredAt(GameState::Play) - skippedAt, 1.0f, 0.05f);
-    EXPECT_NE(std::find(camera->calls.begin(), camera->calls.end(), "SetViewMapComplete"), camera->calls.end());
+    EXPECT_EQ(flyOver.rigs.viewMapCamera->follow.get(), nullptr) << "the fly-over was ended";
+    EXPECT_EQ(flyOver.rigs.viewMapCamera->lookAt.get(), nullptr);
+    EXPECT_EQ(game::GameplayCameraManager::currentCameraID(), 1);
+    EXPECT_EQ(game::GameplayCameraManager::currentState(), "3rdFree") << "the running view";
+    EXPECT_EQ(game::GameplayCameraManager::lastState(), "3rdFree");
     EXPECT_EQ(world->Car()->controlSetting(), game::GameplayController::LevelMap()->startCarControl) << "the start controls";
 }
 
