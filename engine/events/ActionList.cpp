@@ -86,6 +86,11 @@ void ActionRegistry::RegisterObject(std::string operation, ObjectOperation fn) {
     R().objectOperations[std::move(operation)] = std::move(fn);
 }
 
+bool ActionRegistry::Has(std::string_view component, std::string_view operation) {
+    if (component == "GameObject") return R().objectOperations.find(operation) != R().objectOperations.end();
+    return R().operations.count(std::pair<std::string, std::string>(component, operation)) > 0;
+}
+
 bool ActionRegistry::Call(GameObject& target, std::string_view component, std::string_view operation,
                           const ActionArgument& argument) {
     if (component == "GameObject") {

@@ -69,6 +69,8 @@ public:
         Register<T>(std::move(operation), [method](T& t, const ActionArgument&) { (t.*method)(); });
     }
     static void RegisterObject(std::string operation, ObjectOperation fn);
+    /// True when `component`.`operation` is registered ("GameObject" for the object's own).
+    static bool Has(std::string_view component, std::string_view operation);
 
     /// Calls the operation on the first matching component of `target`.
     /// Returns false (and logs) when the component or operation is unknown.

@@ -4,6 +4,7 @@
 #include "framework/core/GameStateManager.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayController.h"
+#include "gameplay/track/TrackObjectTypes.h"
 
 namespace game {
 
@@ -20,6 +21,12 @@ const bool kRegistered = [] {
 }();
 
 } // namespace
+
+void RegisterRaceZoneObjectTypes() {
+    TrackObjectTypes::Register("GameCompleteZone", ContactObjectType<GameCompleteZone>());
+    TrackObjectTypes::Register("GameOverZone", ContactObjectType<GameOverZone>());
+    TrackObjectTypes::Register("TeleportZone", ContactObjectType<TeleportZone>());
+}
 
 void GameCompleteZone::DoContact(PlayerControllerBase& car) {
     if (!InPlay() || car.teleportProcess || car.damageProcess) return;

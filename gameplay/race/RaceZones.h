@@ -29,6 +29,9 @@ public:
     void DoContact(PlayerControllerBase& car) override;
 };
 
+/// Makes the three zones placeable on maps ("GameCompleteZone", "GameOverZone", "TeleportZone").
+void RegisterRaceZoneObjectTypes();
+
 class FlagTrigger final : public engine::Component {
     ENGINE_COMPONENT(FlagTrigger)
 public:

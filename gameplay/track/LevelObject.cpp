@@ -7,6 +7,7 @@
 #include "gameplay/track/LevelMap.h"
 #include "gameplay/track/TrackData.h"
 #include "gameplay/track/TrackGeometry.h"
+#include "gameplay/track/TrackObjectBuilder.h"
 
 #include <vector>
 
@@ -78,6 +79,7 @@ GameObject* BuildLevelObject(const std::string& resourcePath) {
     map->startCarControl = data->levelMap.startCarControl;
     map->cameraTrackDistance = data->levelMap.cameraTrackDistance;
     map->Init();
+    TrackObjectBuilder::Build(*root, *data);
     return root;
 }
 

@@ -60,11 +60,37 @@ TrackLevelSettings ReadLevelSettings(const nlohmann::json& json, const std::stri
     return settings;
 }
 
+/// The name of the `index`th placed object.
+std::string ObjectName(const nlohmann::json& entry, std::size_t index) {
+    if (entry.is_object()) {
+        const auto name = entry.find("name");
+        if (name != entry.end() && name->is_string() && !name->get<std::string>().empty()) return name->get<std::string>();
+        for (const char* key : {"template", "type"}) {
+            const auto base = entry.find(key);
+            if (base != entry.end() && base->is_string()) return base->get<std::string>() + "_" + std::to_string(index);
+        }
+    }
+    return "object_" + std::to_string(index);
+}
+
+std::vector<TrackObject> ReadObjects(const nlohmann::json& json, const std::string& source) {
+    std::vector<TrackObject> objects;
+    const auto list = json.find("objects");
+    if (list == json.end()) return objects;
+    if (!list->is_array()) {
+        Log::Warning("[Track] " + source + ": objects is not a list; the map has no placed objects");
+        return objects;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) objects.push_back({ObjectName((*list)[i], i), (*list)[i]});
+    return objects;
+}
+
 } // namespace
 
 std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::string& error, const std::string& source) {
     try {
         TrackData data;
+        data.name = source;
         data.closed = json.value("closed", true);
         data.width = json.value("width", 12.0f);
         data.sampleSpacing = json.value("sampleSpacing", 2.0f);
@@ -84,11 +110,7 @@ std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::st
             data.traffic.push_back({t.at("id").get<int>(), ReadVector(t.at("position")),
                                     t.value("next", std::vector<int>{})});
         }
-        for (const auto& o : json.value("objects", nlohmann::json::array())) {
-            data.objects.push_back({o.at("type").get<std::string>(),
-                                    {ReadVector(o.at("position")),
-                                     o.contains("rotation") ? ReadVector(o.at("rotation")) : Vector3{}}});
-        }
+        data.objects = ReadObjects(json, source);
         data.levelMap = ReadLevelSettings(json, source);
         return data;
     } catch (const std::exception& e) {

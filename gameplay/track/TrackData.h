@@ -10,13 +10,14 @@
 //     "checkpoints": [{"position": [...], "rotation": [...]}],
 //     "racingLine": [[x, y, z], ...],
 //     "traffic": [{"id": 0, "position": [...], "next": [1, 2]}],
-//     "objects": [{"type": "Boost", "position": [...], "rotation": [...]}] }
+//     "objects": [{"template": "Coin", "name": "coin_3", "position": [...], ...}] }
 //
 // Metres and degrees. Only "centreLine" (two points or more, three for a
-// loop) and a positive "width" are required.
+// loop) and a positive "width" are required. Placed objects are kept as they
+// stand; TrackObjectBuilder reads and checks them when it builds them.
 #include "engine/base/Math.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +46,11 @@ struct TrafficPoint {
     std::vector<int> next;
 };
 
+/// A placed object: its name (the entry's "name", else its template or type
+/// and its index) and its whole entry, uninterpreted.
 struct TrackObject {
-    std::string type;
-    TrackPose pose;
+    std::string name;
+    nlohmann::json entry;
 };
 
 /// The level's race settings, from the map's "levelMap" block.
@@ -61,6 +64,8 @@ struct TrackLevelSettings {
 };
 
 struct TrackData {
+    /// The resource path it was loaded from ("map" when parsed from memory).
+    std::string name = "map";
     bool closed = true;
     float width = 12;
     /// Distance between cross-sections of the generated road (metres).
