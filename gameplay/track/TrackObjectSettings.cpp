@@ -240,6 +240,10 @@ void TrackObjectSettings::ReadReference(const char* key, std::function<void(engi
     });
 }
 
+void TrackObjectSettings::Resolve(std::function<void(TrackObjectResolver&)> task) {
+    resolver_.Later([&resolver = resolver_, task = std::move(task)] { task(resolver); });
+}
+
 engine::GameObject* TrackObjectSettings::BuildChild(const char* key, const std::string& name) {
     const auto* entry = Raw(key);
     return entry ? resolver_.BuildChild(*entry, name, object_, where_ + " " + key) : nullptr;

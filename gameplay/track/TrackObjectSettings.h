@@ -72,6 +72,8 @@ public:
     /// Calls `set` with the object named under `key` once every object exists
     /// (not called when the key is absent or names no object).
     void ReadReference(const char* key, std::function<void(engine::GameObject&)> set);
+    /// Runs `task` once every object of the map exists.
+    void Resolve(std::function<void(TrackObjectResolver&)> task);
     /// Builds the (checked) entry under `key` as an inactive child named `name`; nullptr when absent.
     engine::GameObject* BuildChild(const char* key, const std::string& name);
 

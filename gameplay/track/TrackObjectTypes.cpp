@@ -1,6 +1,7 @@
 #include "gameplay/track/TrackObjectTypes.h"
 
 #include "engine/core/GameObject.h"
+#include "gameplay/track/ContactFeedback.h"
 #include "gameplay/track/ContactObject.h"
 
 #include <map>
@@ -55,6 +56,7 @@ void ReadContactObject(TrackObjectSettings& s, ContactObject& contact) {
 void RegisterTrackFolderObjectTypes() {
     TrackObjectTypes::Register("Prop", {[](TrackObjectSettings&) {}, {}});
     TrackObjectTypes::Register("ContactObject", ContactObjectType<ContactObject>());
+    RegisterContactFeedbackObjectTypes();
 }
 
 } // namespace game
