@@ -3,6 +3,7 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/race/RacingManager.h"
+#include "gameplay/track/FlyDistanceCounter.h"
 
 namespace game {
 
@@ -32,5 +33,7 @@ void GameplayRaceHooks::ResetPlayerCar() {
 void GameplayRaceHooks::RegisterCar(PlayerControllerBase& car) { RacingManager::Register(&car); }
 
 void GameplayRaceHooks::RemoveCar(PlayerControllerBase& car) { RacingManager::Remove(&car); }
+
+void GameplayRaceHooks::StopFlightCounter() { FlyDistanceCounter::StopCount(); }
 
 } // namespace game

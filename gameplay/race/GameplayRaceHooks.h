@@ -20,6 +20,7 @@ public:
     void ResetPlayerCar() override;
     void RegisterCar(PlayerControllerBase& car) override;
     void RemoveCar(PlayerControllerBase& car) override;
+    void StopFlightCounter() override;
 
     void OnDestroy() override { RaceHooks::Unregister(this); }
 };

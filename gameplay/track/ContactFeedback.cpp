@@ -62,7 +62,7 @@ void ReadCollisionCalls(TrackObjectSettings& s, const char* key, engine::Event<c
         const std::string target = binding.value("target", "");
         s.Resolve([&event, &self = s.object(), target, fn = found->second, key = std::string(key), where = s.where()](
                       TrackObjectResolver& resolver) {
-            engine::GameObject* object = target.empty() ? &self : resolver.FindObject(target);
+            engine::GameObject* object = target.empty() ? &self : resolver.FindObject(target, self);
             if (!object) {
                 engine::Log::Warning("[TrackObjects] " + where + ": a binding of \"" + key +
                                      "\" names the unknown target \"" + target + "\"; dropped");

@@ -198,7 +198,7 @@ void TrackObjectSettings::ReadBindings(const char* key, engine::ActionList& out)
             engine::GameObject* target = self;
             if (binding.contains("target")) {
                 const auto& name = binding.at("target");
-                target = name.is_string() ? resolver.FindObject(name.get<std::string>()) : nullptr;
+                target = name.is_string() ? resolver.FindObject(name.get<std::string>(), *self) : nullptr;
                 if (!target) {
                     refuse("names the unknown target " + name.dump());
                     return;
@@ -230,8 +230,8 @@ void TrackObjectSettings::ReadReference(const char* key, std::function<void(engi
         return;
     }
     resolver_.Later([&resolver = resolver_, key = std::string(key), name = v->get<std::string>(), set = std::move(set),
-                     where = where_] {
-        if (engine::GameObject* found = resolver.FindObject(name)) {
+                     &self = object_, where = where_] {
+        if (engine::GameObject* found = resolver.FindObject(name, self)) {
             set(*found);
         } else {
             engine::Log::Warning("[TrackObjects] " + where + ": \"" + key + "\" names the unknown object '" + name +
@@ -258,8 +258,12 @@ void TrackObjectSettings::ReportUnread(std::initializer_list<std::string_view> i
     }
 }
 
-engine::GameObject* TrackObjectResolver::FindObject(std::string_view nameOrPath) const {
+engine::GameObject* TrackObjectResolver::FindObject(std::string_view nameOrPath, const engine::GameObject& self) const {
     if (nameOrPath.empty()) return nullptr;
+    if (nameOrPath.substr(0, 2) == "./") {
+        engine::Transform* own = self.transform()->Find(nameOrPath.substr(2));
+        return own ? own->gameObject() : nullptr;
+    }
     if (engine::Transform* found = root_.transform()->Find(nameOrPath)) return found->gameObject();
     return engine::GameObject::Find(nameOrPath);
 }

@@ -3,7 +3,8 @@
 // them: a JSON block keyed by the component's field names. A wrong-typed or
 // non-finite value keeps the field's default; enums are read by name, masks as
 // lists of layer names, curves as [[time, value, inTangent, outTangent]],
-// references by object name or path. Event settings are binding lists,
+// references by object name or path ("./Visual": a child of the object
+// itself). Event settings are binding lists,
 //   [{"target": "coin_3/Visual", "call": "GameObject.SetActive", "arg": false}],
 // (no "target": the object itself; no "arg": the car's object is passed),
 // resolved once every object of the map exists; a binding to an unknown target
@@ -107,8 +108,9 @@ public:
 
     /// Runs `task` when ResolveAll runs.
     void Later(std::function<void()> task) { tasks_.push_back(std::move(task)); }
-    /// An object of the map by name or path ("coin_3/Visual"), else any active object by that name; or nullptr.
-    engine::GameObject* FindObject(std::string_view nameOrPath) const;
+    /// An object of the map by name or path ("coin_3/Visual"), a child of `self` by "./" and its path
+    /// ("./Visual"), else any active object by that name; or nullptr.
+    engine::GameObject* FindObject(std::string_view nameOrPath, const engine::GameObject& self) const;
     void ResolveAll();
     engine::GameObject* BuildChild(const nlohmann::json& entry, const std::string& name, engine::GameObject& parent,
                                    const std::string& where) {

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "gameplay/track/ContactFeedback.h"
 #include "gameplay/track/ContactObject.h"
+#include "gameplay/track/FlyDistanceCounter.h"
+#include "gameplay/track/TrackInteractables.h"
 
 #include <map>
 
@@ -57,6 +59,8 @@ void RegisterTrackFolderObjectTypes() {
     TrackObjectTypes::Register("Prop", {[](TrackObjectSettings&) {}, {}});
     TrackObjectTypes::Register("ContactObject", ContactObjectType<ContactObject>());
     RegisterContactFeedbackObjectTypes();
+    RegisterInteractableObjectTypes();
+    RegisterFlyDistanceCounterObjectType();
 }
 
 } // namespace game
