@@ -14,6 +14,7 @@
 #include "framework/core/GameStateManager.h"
 #include "gameplay/RaceHooks.h"
 #include "gameplay/ai/AIPointController.h"
+#include "gameplay/effects/FxManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -423,6 +424,10 @@ void PlayerControllerBase::DoTeleport() {
         self->teleportGhost_ = false;
         self->RefreshGhostLayer();
     }, true).SetTarget(gameObject());
+}
+
+void PlayerControllerBase::PlayExplosionEffect() {
+    if (carTranform) FxManager::PlayExplosionFx(carTranform->position(), nullptr, kTeleportEffectSeconds);
 }
 
 void PlayerControllerBase::OnWheelDetachment(int count) {

@@ -58,6 +58,8 @@ public:
     static constexpr float kTeleportGhostSeconds = 4;
     /// Force of a car's explosion.
     static constexpr float kExplosionForce = 1000000;
+    /// Seconds of game time the teleport's explosion effect plays.
+    static constexpr float kTeleportEffectSeconds = 2;
 
     PlayerControllerBase();
     /// A copy has its own statistics (the same figures, no listeners).
@@ -170,8 +172,8 @@ public:
 protected:
     /// The car's explosion (decoration): no effect yet.
     void Explode(int /*vibrationLevel*/) {}
-    /// The explosion effect at the car (pooled effects): no effect yet.
-    void PlayExplosionEffect() {}
+    /// The teleport's explosion effect at the car, for 2 s.
+    void PlayExplosionEffect();
     /// The car finished its last lap (it is not sent back into the race).
     bool finishedRace() const;
     void RefreshGhostLayer();

@@ -4,7 +4,10 @@
 #include "engine/events/ActionList.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/core/GameStateListener.h"
+#include "gameplay/effects/FxManager.h"
+#include "gameplay/effects/FxPoolObject.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/race/RacingManager.h"
@@ -23,6 +26,31 @@ void AddReviveListener(engine::GameObject& holder, engine::GameObject& controlle
     auto* listener = holder.AddComponent<Base::GameStateListener>();
     listener->state = state;
     listener->onStateChanged.AddBinding(&controller, std::string(GameplayController::StaticTypeName()), "RebornAtCheckPoint");
+}
+
+/// An inactive effect template under `parent`: one burst of `count` particles.
+FxPoolObject* EffectTemplate(engine::Transform* parent, const char* name, engine::Color colour, int count, float speed) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->SetActive(false);
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    particles->startLifetime = 1.0f;
+    particles->startSpeed = speed;
+    particles->startSize = 0.5f;
+    particles->startColor = colour;
+    particles->duration = 1.0f;
+    particles->bursts = {{0.0f, count}};
+    return object->AddComponent<FxPoolObject>();
+}
+
+/// The effect pools: 10 money pickups and 5 explosions.
+void AddEffects(engine::GameObject& root) {
+    engine::GameObject* holder = engine::GameObject::Create("FxManager", root.transform());
+    auto* effects = holder->AddComponent<FxManager>();
+    engine::Transform* templates = engine::GameObject::Create("Templates", holder->transform())->transform();
+    effects->collectMoneyFx.amount = 10;
+    effects->collectMoneyFx.prefab = EffectTemplate(templates, "CollectMoneyFx", {1.0f, 0.85f, 0.2f}, 12, 2.0f);
+    effects->explosionFx.amount = 5;
+    effects->explosionFx.prefab = EffectTemplate(templates, "ExplosionFx", {1.0f, 0.45f, 0.1f}, 40, 6.0f);
 }
 
 } // namespace
@@ -44,6 +72,7 @@ engine::GameObject* BuildRaceObjects(const std::string& name) {
     engine::GameObject* revive = engine::GameObject::Create("ReviveListeners", root->transform());
     AddReviveListener(*revive, *root, Base::GameState::ReviceContinue);
     AddReviveListener(*revive, *root, Base::GameState::ReviceCheckPoint);
+    AddEffects(*root);
     return root;
 }
 
