@@ -11,6 +11,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "gameplay/RaceHooks.h"
 #include "gameplay/ai/AIPointController.h"
+#include "ui/race/UIFakePlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,10 @@ void AutoPilot::Start() {
 }
 
 void AutoPilot::OnOrderChanged(float order) { SetCardRank(static_cast<int>(order) + 1); }
+
+void AutoPilot::SetCardRank(int rank) {
+    if (UIFakePlayer* card = fakePlayer.get()) card->SetRank(rank);
+}
 
 void AutoPilot::Update() {
     if (isRun && carController && pointController) {

@@ -118,8 +118,8 @@ public:
 
 private:
     float carSpeed() const;
-    /// The opponent card shows the car's place: no card yet.
-    void SetCardRank(int /*rank*/) {}
+    /// The name card shows the car's place (1 for the leader).
+    void SetCardRank(int rank);
     void OnOrderChanged(float order);
     void ReadPlayerInput();
     engine::Routine HitHold();

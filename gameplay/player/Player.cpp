@@ -20,6 +20,7 @@
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/track/LevelMap.h"
 #include "services/stats/GameStats.h"
+#include "ui/race/UIFakePlayer.h"
 #include "ui/race/UIPerfectToast.h"
 
 #include <algorithm>
@@ -110,6 +111,7 @@ engine::Routine Player::SetupCar() {
     if (!car) co_return;
     if (engine::VehicleController* vehicle = car->carController.get()) vehicle->SetCanControl(false);
     car->Reset();
+    if (UIFakePlayer* card = car->fakePlayer.get()) card->FillData(DataManager::FakeInfo());
     if (engine::VehicleController* vehicle = car->carController.get()) vehicle->StartEngine();
     co_await engine::NextFrame{};
 }

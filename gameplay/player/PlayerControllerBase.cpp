@@ -15,6 +15,7 @@
 #include "gameplay/RaceHooks.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/effects/FxManager.h"
+#include "ui/race/UIFakePlayer.h"
 
 #include <algorithm>
 #include <exception>
@@ -66,6 +67,7 @@ PlayerControllerBase::PlayerControllerBase(const PlayerControllerBase& other)
       pointController(other.pointController),
       carController(other.carController),
       contactBody(other.contactBody),
+      fakePlayer(other.fakePlayer),
       teleportTime(other.teleportTime),
       useLapStopCheck(other.useLapStopCheck),
       driverHelper(other.driverHelper),
@@ -80,6 +82,7 @@ void PlayerControllerBase::RemapReferences(const engine::ObjectRemap& map) {
     map.Remap(pointController);
     map.Remap(carController);
     map.Remap(contactBody);
+    map.Remap(fakePlayer);
 }
 
 void PlayerControllerBase::Awake() { Init(); }

@@ -34,6 +34,7 @@ class VehicleController;
 namespace game {
 
 class AIPointController;
+class UIFakePlayer;
 
 /// The controls a car accepts. A setting v ≥ 1 is bit v − 1 of the control
 /// flags; None adds nothing; Full is −1 (every bit).
@@ -76,6 +77,8 @@ public:
     engine::Ref<engine::VehicleController> carController;
     /// The object whose physics layer the ghost layer switches.
     engine::Ref<engine::GameObject> contactBody;
+    /// The name card above the car (none on a car without one).
+    engine::Ref<UIFakePlayer> fakePlayer;
     /// Seconds a stuck car waits before it is teleported.
     float teleportTime = 5;
     /// A teleport is pending or running.

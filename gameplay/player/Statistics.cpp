@@ -8,7 +8,8 @@
 namespace game {
 
 Statistics::Statistics(const Statistics& other)
-    : id(other.id),
+    : std::enable_shared_from_this<Statistics>(),
+      id(other.id),
       name(other.name),
       countryID(other.countryID),
       startReveseRaceTime(other.startReveseRaceTime),

@@ -49,7 +49,8 @@ struct StatisticsId {
 /// re-register what it added.
 using StatisticsListener = Base::Observer::EqualCallback<float>;
 
-class Statistics {
+/// Shared by its car; views hold it weakly (weak_from_this).
+class Statistics : public std::enable_shared_from_this<Statistics> {
 public:
     Statistics() = default;
     /// A copy keeps every field and value but no listener: listeners belong

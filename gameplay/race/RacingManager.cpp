@@ -21,6 +21,7 @@
 #include "gameplay/race/ModeData.h"
 #include "gameplay/track/LevelMap.h"
 #include "services/stats/GameStats.h"
+#include "ui/race/UIFakePlayer.h"
 
 #include <algorithm>
 
@@ -206,6 +207,7 @@ engine::Routine RacingManager::SpawnBot(LevelMap* map, GameMode mode, std::share
                 profiles.empty() ? std::make_shared<FakePlayerBase>() : profiles[static_cast<std::size_t>(i) % profiles.size()];
             if (SpawnOne(*map, mode, *vehicle, strength, carCount)) {
                 if (PlayerControllerBase* bot = State().cars.empty() ? nullptr : State().cars.back().get()) {
+                    if (UIFakePlayer* nameCard = bot->fakePlayer.get()) nameCard->FillData(card);
                     State().cards[bot->instanceId()] = card;
                     GameStats::playerList.push_back(card);
                 }

@@ -1,6 +1,7 @@
 #include "scenes/prefabs/CarPrefab.h"
 
 #include "scenes/prefabs/CarCustomisation.h"
+#include "scenes/prefabs/RaceOrderPrefabs.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -300,6 +301,7 @@ GameObject* BuildCar(const std::string& name) {
     AddCustomisationListeners(root);
     // Airborne stunts land on the road or on plain scene geometry.
     root->AddComponent<SpinController>()->groundLayer = engine::PhysicsLayers::GetMask({"Default", "Road"});
+    prefabs::BuildNameCard(*root);
     return root;
 }
 

@@ -11,8 +11,27 @@ namespace game::names {
 // The driving controls and their settings.
 
 // The race order and the car's name card.
+inline constexpr const char* kRaceOrder = "RaceOrder";
+/// The row template; its copies are the rows, in the list's `items`.
+inline constexpr const char* kRaceOrderRow = "RaceOrderRow";
+inline constexpr const char* kRaceOrderPlace = "RaceOrderPlace";
+inline constexpr const char* kRaceOrderName = "RaceOrderName";
+/// On every car.
+inline constexpr const char* kNameCard = "NameCard";
+inline constexpr const char* kNameCardName = "NameCardName";
+inline constexpr const char* kNameCardRank = "NameCardRank";
+inline constexpr const char* kNameCardMultiRank = "NameCardMultiRank";
+inline constexpr const char* kCarOrder = "CarOrder";
+inline constexpr const char* kCarOrderText = "CarOrderText";
+inline constexpr const char* kFakePlayerOrder = "FakePlayerOrder";
 
 // The map pickers of the showroom.
+inline constexpr const char* kFreeModeButton = "FreeModeButton";
+inline constexpr const char* kCareerModeButton = "CareerModeButton";
+inline constexpr const char* kMapSelector = "MapSelector";
+inline constexpr const char* kMapModeLabel = "MapModeLabel";
+/// The entry template; a filled entry is named after its map's id.
+inline constexpr const char* kMapItem = "MapItem";
 
 // The end-of-race screens.
 
