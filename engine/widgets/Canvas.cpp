@@ -15,6 +15,11 @@ void Canvas::Update() {
 void Canvas::Refresh() {
     seenWidth_ = Screen::width();
     seenHeight_ = Screen::height();
+    if (renderMode == RenderMode::WorldSpace) {
+        // Placed, sized and scaled by its own transform in the scene.
+        scaleFactor_ = 1.0f;
+        return;
+    }
     const float w = static_cast<float>(seenWidth_);
     const float h = static_cast<float>(seenHeight_);
     // Blend in log space so width and height matching weigh alike.

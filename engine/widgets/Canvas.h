@@ -4,6 +4,9 @@
 // reference resolution by width, by height or in between. The root is placed
 // at the screen centre and scaled by the factor, so world positions of UI
 // elements are screen pixels. It follows screen size changes each frame.
+// A WorldSpace canvas (chosen before it wakes) is a UI in the scene instead:
+// its own transform places and scales it, and it is no screen overlay (not
+// drawn over the screen, not hit by the pointer).
 #include "engine/core/Component.h"
 #include "engine/base/Math.h"
 

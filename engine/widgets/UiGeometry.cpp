@@ -37,7 +37,7 @@ bool UiGeometry::Contains(const RectTransform& rect, Vector2 screenPoint) {
 std::vector<Canvas*> UiGeometry::CanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : GameObject::FindObjectsOfType<Canvas>()) {
-        if (!canvas->isActiveAndEnabled()) continue;
+        if (!canvas->isActiveAndEnabled() || canvas->renderMode == RenderMode::WorldSpace) continue;
         const GameObject* parent = canvas->gameObject()->parentObject();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;
         roots.push_back(canvas);

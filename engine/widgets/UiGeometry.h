@@ -21,7 +21,7 @@ public:
     static Rect ScreenBounds(const RectTransform& rect);
     /// Whether `screenPoint` lies inside the rectangle (turned and scaled as it is).
     static bool Contains(const RectTransform& rect, Vector2 screenPoint);
-    /// Enabled canvases with no canvas above them, by sorting order and then
+    /// Enabled screen canvases (not WorldSpace) with no canvas above them, by sorting order and then
     /// in scene order: the first is drawn first, the last lies on top.
     static std::vector<Canvas*> CanvasesInDrawOrder();
     /// True when `object` clips what lies below it to its rectangle (the

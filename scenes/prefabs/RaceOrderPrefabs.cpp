@@ -1,6 +1,8 @@
 #include "scenes/prefabs/RaceOrderPrefabs.h"
 
+#include "engine/camera/RotationConstraint.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectTransform.h"
 #include "gameplay/player/PlayerControllerBase.h"
@@ -59,6 +61,12 @@ UIFakePlayer* BuildNameCard(engine::GameObject& car) {
     root->transform()->SetLocalPosition({0, kCardHeight, 0});
     root->transform()->SetLocalScale({kCardScale, kCardScale, kCardScale});
     auto* card = root->AddComponent<UIFakePlayer>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
+    card->canvas = canvas;
+    auto* facing = root->AddComponent<engine::RotationConstraint>();
+    facing->constraintActive = false;
+    card->rotationConstraint = facing;
     card->avatar = Picture("avatar", root->transform(), {60, 40});
     card->displayName = Label(names::kNameCardName, root->transform());
     engine::GameObject* order = Rect("contentOrder", root->transform(), {80, 60});
@@ -74,6 +82,7 @@ UIFakePlayer* BuildNameCard(engine::GameObject& car) {
     engine::GameObject* place = Rect(names::kCarOrder, car.transform(), {120, 120});
     place->transform()->SetLocalPosition({0, kCardHeight + 1, 0});
     place->transform()->SetLocalScale({kCardScale, kCardScale, kCardScale});
+    place->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     auto* carOrder = place->AddComponent<UICarOrder>();
     carOrder->controller = car.GetComponent<PlayerControllerBase>();
     carOrder->textValue = Label(names::kCarOrderText, place->transform());

@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "data/opponents/FakePlayerData.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/TextFormat.h"
 
@@ -28,10 +29,22 @@ void UIFakePlayer::RemapReferences(const engine::ObjectRemap& map) {
     map.Remap(displayName);
     map.Remap(rankGroup);
     map.Remap(rankLabel);
+    map.Remap(rotationConstraint);
 }
 
 void UIFakePlayer::Awake() {
     gameObject()->SetActive(false);
+    engine::Camera* camera = engine::Camera::main();
+    if (engine::RotationConstraint* constraint = rotationConstraint.get(); constraint && camera) {
+        if (engine::Canvas* world = canvas.get()) world->worldCamera = camera;
+        const engine::ConstraintSource source{camera->transform(), 1.0f};
+        if (constraint->sourceCount() == 0) {
+            constraint->AddSource(source);
+        } else {
+            constraint->SetSource(0, source);
+        }
+        constraint->constraintActive = true;
+    }
     SetRank(kNoRank);
 }
 

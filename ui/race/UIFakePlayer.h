@@ -2,7 +2,9 @@
 // The name card above a car: the opponent's flag, name and place. The card
 // hides itself when created; the scene shows it. With the configuration's
 // `fakeMulti` the place shows in its own group, hidden for a place of 0 or
-// less; otherwise in the order content, whatever its value.
+// less; otherwise in the order content, whatever its value. The card turns
+// with the main camera, so it always faces the player.
+#include "engine/camera/RotationConstraint.h"
 #include "engine/core/Component.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
@@ -32,6 +34,7 @@ public:
     engine::Ref<engine::GameObject> rankGroup;
     engine::Ref<engine::Text> rankLabel;
     int _rank = -1;
+    engine::Ref<engine::RotationConstraint> rotationConstraint;
     std::shared_ptr<FakePlayerBase> fakePlayerData;
 
     /// Shows the profile on the card; nothing for an empty one.

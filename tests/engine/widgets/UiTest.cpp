@@ -1,3 +1,4 @@
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/widgets/Canvas.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/widgets/UiGeometry.h"
 #include "engine/widgets/UiQuery.h"
 #include "engine/widgets/UiTweens.h"
 #include "support/EngineFixture.h"
@@ -65,6 +67,26 @@ TEST_F(UiTest, RectPositionsFollowAnchorsPivotAndParents) {
     // Moving the transform directly moves the anchored position too.
     badge->transform()->SetLocalPosition({0, 0, 0});
     EXPECT_FLOAT_EQ(badge->anchoredPosition().x, -540.0f);
+}
+
+TEST_F(UiTest, WorldSpaceCanvasKeepsItsTransformAndIsNoOverlay) {
+    Screen::SetResolution(540, 960);
+    GameObject* screen = CanvasRoot();
+    GameObject* world = GameObject::Create("WorldCanvas");
+    world->transform()->SetPosition({3, 2, 1});
+    world->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    world->AddComponent<RectTransform>()->SetSizeDelta({300, 120});
+    {
+        ActivationScope scope;
+        world->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    }
+    Screen::SetResolution(1080, 1920);
+    Step();
+    EXPECT_EQ(world->transform()->position(), Vector3(3, 2, 1));
+    EXPECT_EQ(world->transform()->localScale(), Vector3(0.01f, 0.01f, 0.01f));
+    EXPECT_EQ(world->GetComponent<RectTransform>()->sizeDelta(), Vector2(300, 120));
+    EXPECT_FLOAT_EQ(world->GetComponent<Canvas>()->scaleFactor(), 1.0f);
+    EXPECT_EQ(UiGeometry::CanvasesInDrawOrder(), std::vector<Canvas*>{screen->GetComponent<Canvas>()});
 }
 
 TEST_F(UiTest, ToggleGroupKeepsOneOnAndNotifies) {

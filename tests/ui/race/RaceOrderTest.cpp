@@ -5,6 +5,8 @@
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "data/opponents/FakePlayerData.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/RotationConstraint.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/TextFormat.h"
@@ -221,12 +223,19 @@ TEST_P(NameCardTest, ShowsThePlaceInItsStyle) {
     auto config = std::make_shared<game::GameConfig>();
     config->SetFakeMulti(row.fakeMulti);
     game::DataManager::GameConfig = config;
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
     game::UIFakePlayer* card = nullptr;
     {
         engine::ActivationScope scope;
         card = game::prefabs::BuildNameCard(*engine::GameObject::Create("Car"));
     }
     EXPECT_FALSE(card->gameObject()->activeSelf()) << "hidden when created";
+    EXPECT_EQ(card->canvas->worldCamera.get(), camera);
+    ASSERT_EQ(card->rotationConstraint->sourceCount(), 1);
+    EXPECT_EQ(card->rotationConstraint->GetSource(0).sourceTransform.get(), eye->transform());
+    EXPECT_TRUE(card->rotationConstraint->constraintActive) << "the card turns with the camera";
     card->FillData(nullptr);
     EXPECT_EQ(card->displayName->text(), "") << "an empty profile changes nothing";
 
