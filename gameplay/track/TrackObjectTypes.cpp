@@ -1,9 +1,11 @@
 #include "gameplay/track/TrackObjectTypes.h"
 
 #include "engine/core/GameObject.h"
+#include "gameplay/track/Breakables.h"
 #include "gameplay/track/ContactFeedback.h"
 #include "gameplay/track/ContactObject.h"
 #include "gameplay/track/FlyDistanceCounter.h"
+#include "gameplay/track/ObjectSpawner.h"
 #include "gameplay/track/TrackInteractables.h"
 
 #include <map>
@@ -61,6 +63,8 @@ void RegisterTrackFolderObjectTypes() {
     RegisterContactFeedbackObjectTypes();
     RegisterInteractableObjectTypes();
     RegisterFlyDistanceCounterObjectType();
+    RegisterBreakableObjectTypes();
+    RegisterObjectSpawnerType();
 }
 
 } // namespace game

@@ -6,6 +6,8 @@
 #include "gameplay/GameLayers.h"
 #include "gameplay/race/RaceZones.h"
 #include "gameplay/track/ContactObject.h"
+#include "gameplay/track/ObjectSpawner.h"
+#include "gameplay/track/TrackInteractables.h"
 #include "gameplay/track/TrackData.h"
 #include "gameplay/track/TrackObjectBuilder.h"
 #include "support/EngineFixture.h"
@@ -66,6 +68,8 @@ TEST_F(TrackObjectBuilderTest, BadEntriesAreSkippedOrRepairedWithOneLineEach) {
          "object 'x': unknown template \"NoSuchPreset\" (key \"template\")", {}},
         {"unknown component", [](json& e) { e["components"] = {{{"type", "Rocket"}}}; }, false,
          "unknown component \"Rocket\" (key \"components\")", {}},
+        {"an unknown type in what a spawner copies", [](json& e) { e["spawn"] = {{"type", "Nope"}}; }, false,
+         "object 'x' spawn: unknown type \"Nope\" (key \"type\")", {}},
         {"no position", [](json& e) { e.erase("position"); }, false, "object 'x': has no position (key \"position\")", {}},
         {"a position that is no vector", [](json& e) { e["position"] = {0, "up", 1}; }, false,
          "has no position (key \"position\")", {}},
@@ -124,8 +128,11 @@ TEST_F(TrackObjectBuilderTest, PlacementAndBindings) {
     gate["onContact"] = {{{"target", "crate/Visual"}, {"call", "GameObject.SetActive"}, {"arg", false}}};
     json crate = {{"type", "ContactObject"}, {"name", "crate"}, {"position", {5, 0.5f, 0}}, {"layer", "Obstacle"},
                   {"body", {{"mass", 20}}}, {"collider", {{{"size", {1, 1, 1}}}, {{"shape", "sphere"}, {"radius", 0.7f}}}}};
+    json spawner = {{"type", "ObjectSpawner"}, {"name", "coins"}, {"position", {0, 0, 50}},
+                    {"settings", {{"mode", "KeepAlive"}, {"activeOnEnable", true}}},
+                    {"spawn", {{"template", "Coin"}, {"settings", {{"value", 7}}}}}};
     engine::LogCapture log;
-    engine::GameObject* holder = BuildMap({gate, crate});
+    engine::GameObject* holder = BuildMap({gate, crate, spawner});
     EXPECT_EQ(log.Lines().size(), 0u);
     engine::GameObject* g = Child(holder, "gate");
     ASSERT_TRUE(g);
@@ -146,6 +153,12 @@ TEST_F(TrackObjectBuilderTest, PlacementAndBindings) {
     EXPECT_EQ(c->GetComponents<engine::Collider>().size(), 2u);
     contact->onContact.Invoke();
     EXPECT_FALSE(Child(c, "Visual")->activeSelf()) << "the binding reached another object's child by path";
+
+    Step();
+    auto* spawns = Child(holder, "coins")->GetComponent<game::ObjectSpawner>();
+    ASSERT_TRUE(spawns->spawnObject && spawns->current);
+    EXPECT_FALSE(spawns->spawnObject->activeSelf());
+    EXPECT_EQ(spawns->current->GetComponent<game::InteractCurrency>()->value, 7) << "the copy carries the preset's type";
 }
 
 } // namespace
