@@ -32,7 +32,8 @@ public:
     engine::VirtualCamera* viewMapCamera() const { return viewMapCamera_.get(); }
 
     engine::Routine IEStartView(engine::Ref<engine::VirtualCamera> camera);
-    /// Drops the camera's targets.
+    /// Drops the camera's targets; a running fly-over ends at its next stop
+    /// or wait, with the camera's damping given back.
     void Complete();
 
     void OnEnable() override;
@@ -40,7 +41,14 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override;
 
 private:
+    /// Gives the camera its damping back once the running fly-over ends.
+    void EndRun();
+
     engine::Ref<engine::VirtualCamera> viewMapCamera_;
+    /// Counts fly-overs started and ended: a run whose number is passed stops.
+    unsigned runs_ = 0;
+    bool running_ = false;
+    float damping_ = 0;
 };
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "framework/core/GameStateManager.h"
 #include "gameplay/RaceHooks.h"
 #include "gameplay/ai/AIPointController.h"
+#include "gameplay/cameras/CameraHub.h"
 #include "gameplay/effects/FxManager.h"
 #include "ui/race/UIFakePlayer.h"
 
@@ -66,6 +67,7 @@ PlayerControllerBase::PlayerControllerBase(const PlayerControllerBase& other)
       carTranform(other.carTranform),
       pointController(other.pointController),
       carController(other.carController),
+      cameraHub(other.cameraHub),
       contactBody(other.contactBody),
       fakePlayer(other.fakePlayer),
       teleportTime(other.teleportTime),
@@ -81,6 +83,7 @@ void PlayerControllerBase::RemapReferences(const engine::ObjectRemap& map) {
     map.Remap(carTranform);
     map.Remap(pointController);
     map.Remap(carController);
+    map.Remap(cameraHub);
     map.Remap(contactBody);
     map.Remap(fakePlayer);
 }
@@ -468,6 +471,16 @@ void PlayerControllerBase::UpdateStatistis() {
     s.SetDistance(s.distance() + dt * speed / 3.6f);
 }
 
-engine::Transform* PlayerControllerBase::GetCameraPoint(int /*hubType*/) const { return carTranform.get(); }
+engine::Transform* PlayerControllerBase::GetCameraPoint(int hubType) const {
+    if (const CameraHub* hub = cameraHub.get()) return hub->GetCameraPoint(static_cast<CameraHubType>(hubType));
+    return carTranform.get();
+}
+
+void PlayerControllerBase::InitCameraHub() {
+    CameraHub* hub = cameraHub.get();
+    if (!hub) return;
+    hub->Init(carController.get());
+    hub->ActiveUpdate(true);
+}
 
 } // namespace game

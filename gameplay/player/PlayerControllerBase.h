@@ -34,6 +34,7 @@ class VehicleController;
 namespace game {
 
 class AIPointController;
+class CameraHub;
 class UIFakePlayer;
 
 /// The controls a car accepts. A setting v ≥ 1 is bit v − 1 of the control
@@ -75,6 +76,8 @@ public:
     engine::Ref<engine::Transform> carTranform;
     engine::Ref<AIPointController> pointController;
     engine::Ref<engine::VehicleController> carController;
+    /// The camera mount points (the car body stands in without one).
+    engine::Ref<CameraHub> cameraHub;
     /// The object whose physics layer the ghost layer switches.
     engine::Ref<engine::GameObject> contactBody;
     /// The name card above the car (none on a car without one).
@@ -162,10 +165,11 @@ public:
     /// Once a frame: speed, lap, race time, nitro, drift, air and distance.
     void UpdateStatistis();
 
-    // ---- mounts of later parts (no effect yet) ----------------------------------------
-    /// The camera mount of a kind; the car body without a camera hub.
+    // ---- camera mounts -------------------------------------------------------------------
+    /// The camera mount of a kind (`CameraHubType`); the car body without a camera hub.
     engine::Transform* GetCameraPoint(int hubType) const;
-    void InitCameraHub() {}
+    /// Gives the hub this car and sets its lean running.
+    void InitCameraHub();
 
     void Awake() override;
     void OnEnable() override;

@@ -1,11 +1,18 @@
 #include "gameplay/race/GameplayRaceHooks.h"
 
+#include "gameplay/cameras/GameplayCameraManager.h"
+#include "gameplay/cameras/PlayerCameraController.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/race/RacingManager.h"
 #include "gameplay/track/FlyDistanceCounter.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kSlowMotionTrigger = "Slomotion";
+
+} // namespace
 
 PlayerControllerBase* GameplayRaceHooks::PlayerController() { return GameplayController::PlayerController(); }
 
@@ -35,5 +42,13 @@ void GameplayRaceHooks::RegisterCar(PlayerControllerBase& car) { RacingManager::
 void GameplayRaceHooks::RemoveCar(PlayerControllerBase& car) { RacingManager::Remove(&car); }
 
 void GameplayRaceHooks::StopFlightCounter() { FlyDistanceCounter::StopCount(); }
+
+void GameplayRaceHooks::ResetPlayerCamera() {
+    if (PlayerCameraController* rig = GameplayCameraManager::playerCameraController()) {
+        rig->ResetFlyCamera();
+        rig->ResetTrigger(kSlowMotionTrigger);
+    }
+    GameplayCameraManager::ResetSetSlowMotionFlag();
+}
 
 } // namespace game

@@ -21,6 +21,7 @@ public:
     void RegisterCar(PlayerControllerBase& car) override;
     void RemoveCar(PlayerControllerBase& car) override;
     void StopFlightCounter() override;
+    void ResetPlayerCamera() override;
 
     void OnDestroy() override { RaceHooks::Unregister(this); }
 };

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/CarPrefab.h"
 
+#include "scenes/prefabs/CameraRigPrefabs.h"
 #include "scenes/prefabs/CarCustomisation.h"
 #include "scenes/prefabs/RaceOrderPrefabs.h"
 
@@ -297,7 +298,9 @@ GameObject* BuildCar(const std::string& name) {
     }
 
     ReadPoints(r, r.Block(*model, "pointController"), *root->AddComponent<AIPointController>());
-    ReadDriver(r, r.Block(*model, "autoPilot"), *root->AddComponent<AutoPilot>());
+    auto* driver = root->AddComponent<AutoPilot>();
+    ReadDriver(r, r.Block(*model, "autoPilot"), *driver);
+    prefabs::AddCameraMounts(*root, *driver);
     AddCustomisationListeners(root);
     // Airborne stunts land on the road or on plain scene geometry.
     root->AddComponent<SpinController>()->groundLayer = engine::PhysicsLayers::GetMask({"Default", "Road"});

@@ -17,10 +17,9 @@
 #include "gameplay/track/LevelMap.h"
 #include "engine/testing/FakeAnalytics.h"
 #include "gameplay/ai/AIPointController.h"
-#include "engine/tween/TweenAnimation.h"
-#include "gameplay/cameras/CameraRigs.h"
 #include "gameplay/cameras/GameplayCameraManager.h"
-#include "gameplay/cameras/ViewMapController.h"
+#include "gameplay/cameras/MapCameraController.h"
+#include "scenes/prefabs/CameraRigPrefabs.h"
 #include "gameplay/race/ModeData.h"
 #include "gameplay/race/RaceZones.h"
 #include "services/stats/GameStats.h"
@@ -146,22 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-/// The race's camera rigs with a "viewmap" fly-over of one stop that holds
-/// the map camera on an aim point for `seconds` of game time.
-struct FlyOver {
-    testing_support::CameraRigs rigs = testing_support::CameraRigs::Make();
-    engine::Transform* stand = nullptr;
-    engine::Transform* aim = nullptr;
-
-    explicit FlyOver(float seconds) {
-        auto* view = engine::GameObject::Create("ViewMap")->AddComponent<game::ViewMapController>();
-        stand = engine::GameObject::Create("Stand", view->transform())->transform();
-        auto* track = engine::GameObject::Create("Aim", view->transform())->AddComponent<engine::TweenAnimation>();
-        track->autoPlay = false;
-        aim = track->transform();
-        view->points.push_back({stand, track, 0, seconds});
-    }
-};
+/// The map camera of the level, which flies over the map during the intro.
+engine::VirtualCamera* FlyOverCamera() {
+    game::MapCameraController* map = game::GameplayCameraManager::mapCameraController();
+    return map ? map->viewMapCamera.get() : nullptr;
+}
 
 TEST_F(RaceFlowTest, ALevelEndsOnceWhateverFollows) {
     world->UseLevel(GameMode::Pvp, {0, 1, 2});
@@ -180,11 +168,12 @@ TEST_F(RaceFlowTest, ALevelEndsOnceWhateverFollows) {
 }
 
 TEST_F(RaceFlowTest, ACompleteDuringTheIntroDoesNothing) {
-    FlyOver flyOver(2.0f);
+    game::prefabs::BuildRaceCameras();
     world->UseLevel(GameMode::Pvp, {0, 1, 2});
     ASSERT_NE(world->StartRace(), nullptr);
     ASSERT_TRUE(world->RunUntil(GameState::Ready, 10));
-    ASSERT_EQ(flyOver.rigs.viewMapCamera->lookAt.get(), flyOver.aim) << "the fly-over runs";
+    ASSERT_TRUE(FlyOverCamera());
+    ASSERT_NE(FlyOverCamera()->follow.get(), nullptr) << "the fly-over runs";
     GameplayController::LevelComplete();
     ASSERT_TRUE(world->RunUntil(GameState::Play, 10));
     world->Seconds(4);
@@ -240,21 +229,22 @@ TEST_F(RaceFlowTest, ARevivePutsTheCarAtItsLastCheckpointAndThePlayGoesOn) {
 }
 
 TEST_F(RaceFlowTest, ASkippedIntroPostsSkipIntroTwiceAndPlaysOneSecondLater) {
-    FlyOver flyOver(5.0f);
+    game::prefabs::BuildRaceCameras();
     std::vector<std::string> messages;
     auto subscription = GameplayController::GameplayMessage.Subscribe([&messages](const std::string& m) { messages.push_back(m); });
     world->UseLevel(GameMode::Pvp, {0, 1, 2});
     ASSERT_NE(world->StartRace(), nullptr);
     ASSERT_TRUE(world->RunUntil(GameState::Ready, 10));
     world->Seconds(0.5f);
-    ASSERT_EQ(flyOver.rigs.viewMapCamera->follow.get(), flyOver.stand) << "the fly-over runs";
+    ASSERT_TRUE(FlyOverCamera());
+    ASSERT_NE(FlyOverCamera()->follow.get(), nullptr) << "the fly-over runs";
     GameplayController::SkipIntro();
     const float skippedAt = engine::Time::unscaledTime();
     ASSERT_TRUE(world->RunUntil(GameState::Play, 5));
     EXPECT_EQ(messages, (std::vector<std::string>{"Intro", "SkipIntro", "SkipIntro"}));
     EXPECT_NEAR(world->EnteredAt(GameState::Play) - skippedAt, 1.0f, 0.05f);
-    EXPECT_EQ(flyOver.rigs.viewMapCamera->follow.get(), nullptr) << "the fly-over was ended";
-    EXPECT_EQ(flyOver.rigs.viewMapCamera->lookAt.get(), nullptr);
+    EXPECT_EQ(FlyOverCamera()->follow.get(), nullptr) << "the fly-over was ended";
+    EXPECT_EQ(FlyOverCamera()->lookAt.get(), nullptr);
     EXPECT_EQ(game::GameplayCameraManager::currentCameraID(), 1);
     EXPECT_EQ(game::GameplayCameraManager::currentState(), "3rdFree") << "the running view";
     EXPECT_EQ(game::GameplayCameraManager::lastState(), "3rdFree");
