@@ -1,6 +1,5 @@
 #include "scenes/prefabs/CameraRigPrefabs.h"
 
-#include "engine/base/Log.h"
 #include "engine/camera/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -8,15 +7,12 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/events/ActionList.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
 #include "gameplay/ai/AutoPilot.h"
 #include "gameplay/ai/WayPointContainer.h"
 #include "gameplay/cameras/CameraHub.h"
-#include "gameplay/cameras/CameraTriggerComponent.h"
 #include "gameplay/cameras/CameraUpdate.h"
 #include "gameplay/cameras/GameplayCameraManager.h"
 #include "gameplay/cameras/HyperSpeedLookAt.h"
@@ -24,7 +20,6 @@
 #include "gameplay/cameras/PlayerCameraController.h"
 #include "gameplay/cameras/PlayerTargetGroupController.h"
 #include "gameplay/cameras/ViewMapController.h"
-#include "gameplay/track/ContactObject.h"
 #include "engine/vehicle/VehicleController.h"
 #include "gameplay/track/LevelMap.h"
 #include "gameplay/track/TrackData.h"
@@ -39,6 +34,8 @@ using engine::Transform;
 using engine::Vector3;
 using engine::VirtualCamera;
 
+/// The map rig's views, in child order.
+constexpr const char* kMapViews[] = {"ViewMap", "Win"};
 constexpr GameMode kModes[] = {GameMode::Time, GameMode::Destroy, GameMode::Trial,
                                GameMode::Jump, GameMode::Pvp,     GameMode::Free};
 
@@ -81,22 +78,6 @@ constexpr Vector3 kViewCarStand{4.5f, 2.2f, 7.5f};
 constexpr float kViewCarSeconds = 3.0f;
 /// Metres the fly-over's aim point drifts along the road while a stop holds.
 constexpr float kAimDrift = 12.0f;
-
-const bool kZoneOperations = [] {
-    const auto car = [](const engine::ActionArgument& argument) -> PlayerControllerBase* {
-        const auto* object = std::get_if<engine::Ref<GameObject>>(&argument);
-        return object && *object ? (*object)->GetComponent<PlayerControllerBase>() : nullptr;
-    };
-    engine::ActionRegistry::Register<CameraTriggerComponent>(
-        "CameraFly", [car](CameraTriggerComponent& zone, const engine::ActionArgument& a) { zone.CameraFly(car(a)); });
-    engine::ActionRegistry::RegisterVoid<CameraTriggerComponent>("CameraWin", &CameraTriggerComponent::CameraWin);
-    engine::ActionRegistry::Register<CameraTriggerComponent>(
-        "CameraDie", [](CameraTriggerComponent& zone, const engine::ActionArgument& a) {
-            const float* seconds = std::get_if<float>(&a);
-            zone.CameraDie(seconds ? *seconds : kDieSeconds);
-        });
-    return true;
-}();
 
 engine::StateDrivenCamera* StateRig(const char* name, Transform* parent, engine::Animator*& animator) {
     auto* rig = GameObject::Create(name, parent);
@@ -296,30 +277,6 @@ void AddCameraMounts(GameObject& car, AutoPilot& driver) {
     speedLines->playerController = &driver;
     speedLines->particle = particle;
     speedLines->lookAtConstraint = constraint;
-}
-
-GameObject* BuildCameraZone(const std::string& type, Vector3 position, Vector3 rotation, Vector3 size, Transform* parent) {
-    const bool known = type == kFlyZone || type == kWinZone || type == kDieZone;
-    if (!known) {
-        engine::Log::Warning("[CameraZone] unknown camera zone type \"" + type + "\"");
-        return nullptr;
-    }
-    auto* zone = GameObject::Create(type, parent);
-    zone->transform()->SetPositionAndRotation(position, engine::Quaternion::Euler(rotation));
-    auto* box = zone->AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetIsTrigger(true);
-    zone->AddComponent<CameraTriggerComponent>();
-    auto* contact = zone->AddComponent<ContactObject>();
-    contact->collider = box;
-    if (type == kFlyZone) {
-        contact->onContact.AddDynamicBinding(zone, "CameraTriggerComponent", "CameraFly");
-    } else if (type == kWinZone) {
-        contact->onContact.AddBinding(zone, "CameraTriggerComponent", "CameraWin");
-    } else {
-        contact->onContact.AddBinding(zone, "CameraTriggerComponent", "CameraDie", kDieSeconds);
-    }
-    return zone;
 }
 
 } // namespace game::prefabs

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefabs.h"
+#include "gameplay/cameras/CameraZoneTypes.h"
 #include "gameplay/race/RaceZones.h"
 #include "gameplay/track/LevelObject.h"
 #include "scenes/prefabs/CameraRigPrefabs.h"
@@ -16,6 +17,7 @@ void RegisterLevelPrefabs() {
     });
     // The types of objects that maps place, beside the track folder's own.
     RegisterRaceZoneObjectTypes();
+    RegisterCameraZoneObjectTypes();
 }
 
 } // namespace game

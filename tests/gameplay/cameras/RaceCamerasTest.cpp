@@ -2,6 +2,7 @@
 // brain goes live on, in order, from the fly-over to the win view.
 #include "gameplay/race/RaceFlowFixture.h"
 
+#include "engine/base/Log.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,10 @@
 #include "gameplay/cameras/PlayerCameraController.h"
 #include "gameplay/cameras/ViewMapController.h"
 #include "gameplay/race/GameplayController.h"
+#include "gameplay/track/ContactObject.h"
+#include "gameplay/track/LevelMap.h"
+#include "gameplay/track/TrackData.h"
+#include "gameplay/track/TrackObjectBuilder.h"
 #include "scenes/prefabs/CameraRigPrefabs.h"
 
 #include <string>
@@ -133,5 +138,44 @@ TEST_F(RaceCamerasTest, ASkippedIntroGoesStraightToTheRunningView) {
     EXPECT_EQ(stands, std::vector<const engine::Transform*>{Stands("viewmap").front()}) << "no later stop plays";
     EXPECT_EQ(FlyOverCamera()->follow.get(), nullptr);
 }
+
+struct ZoneRow {
+    const char* preset;
+    /// The manager's state at once, and the live view a moment later.
+    const char* state;
+    const char* liveAfter;
+};
+
+class CameraZones : public RaceCamerasTest, public testing::WithParamInterface<ZoneRow> {};
+
+TEST_P(CameraZones, ThePlayersCarSwitchesTheView) {
+    const ZoneRow& row = GetParam();
+    world->UseLevel(game::GameMode::Pvp, {0, 1, 2});
+    ASSERT_NE(world->StartRace(), nullptr);
+    ASSERT_TRUE(world->RunUntil(GameState::Play, 15));
+    Watch(0.1f);
+    engine::TrackData data;
+    data.name = "zones";
+    data.objects.push_back({row.preset, {{"template", row.preset}, {"name", "zone"}, {"position", {0, -50, 0}}}});
+    engine::LogCapture log;
+    engine::GameObject* objects = game::TrackObjectBuilder::Build(*game::GameplayController::LevelMap()->gameObject(), data);
+    Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    ASSERT_NE(objects, nullptr);
+    ASSERT_EQ(objects->transform()->childCount(), 1);
+    auto* zone = objects->transform()->GetChild(0)->gameObject()->GetComponent<game::ContactObject>();
+    ASSERT_NE(zone, nullptr);
+
+    ASSERT_TRUE(zone->Contact(*world->Car()));
+    EXPECT_EQ(GameplayCameraManager::lastState(), row.state);
+    Watch(1.2f);
+    EXPECT_EQ(views->Now(), row.liveAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, CameraZones,
+                         testing::Values(ZoneRow{"CameraFlyZone", "Fly", "PlayerCamera/Fly"},
+                                         ZoneRow{"CameraWinZone", "Win", "MapCamera/Win"},
+                                         ZoneRow{"CameraDieZone", "Die", "PlayerCamera/Die"}),
+                         [](const testing::TestParamInfo<ZoneRow>& info) { return std::string(info.param.preset); });
 
 } // namespace
