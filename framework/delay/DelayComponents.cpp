@@ -32,6 +32,8 @@ const bool g_actionsRegistered = [] {
 
 } // namespace
 
+void DelayEvent::RemapReferences(const engine::ObjectRemap& map) { action.Remap(map); }
+
 void DelayEvent::DoActionDelay(float seconds) {
     engine::Engine* running = engine::Engine::Get();
     if (seconds > 0.0f && running) {

@@ -22,7 +22,8 @@ public:
     /// while this object is inactive (not once it is destroyed); else at once.
     /// Every call schedules its own run.
     void DoActionDelay(float seconds);
-    void RemapReferences(const engine::ObjectRemap& map) override { action.Remap(map); }
+    /// Out of line: a builder that adds a DelayEvent links its action registrations too.
+    void RemapReferences(const engine::ObjectRemap& map) override;
 };
 
 struct DelayTask {

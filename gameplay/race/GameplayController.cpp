@@ -112,6 +112,8 @@ void GameplayController::SkipIntro() {
     if (controller->introViewMap.IsRunning()) {
         controller->StopCoroutine(controller->introViewMap);
         controller->introViewMap = {};
+        // The step it waits for runs on its own: it stops with the intro.
+        controller->introStep_.Stop();
         controller->isSkipIntro = true;
     }
 }
@@ -343,11 +345,13 @@ engine::Routine GameplayController::PrePlay() {
 
 engine::Routine GameplayController::Intro() {
     if (GameplayCameraManager* camera = GameplayCameraManager::instance.get()) {
-        co_await camera->IEViewMap();
+        introStep_ = StartCoroutine(camera->IEViewMap());
+        co_await introStep_;
         camera->DOCountDown();
     }
     if (UICountdown* countdown = UICountdown::instance.get()) {
-        co_await countdown->IECountDown();
+        introStep_ = StartCoroutine(countdown->IECountDown());
+        co_await introStep_;
     } else {
         // Without the HUD countdown nothing else gives the car its start controls.
         SetStartControl();

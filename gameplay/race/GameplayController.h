@@ -175,6 +175,8 @@ private:
     engine::Quaternion startRotation_;
     engine::TweenHandle slowMotion_;
     engine::RoutineHandle reborn_;
+    /// The intro's fly-over or countdown while the intro waits for it.
+    engine::RoutineHandle introStep_;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "scenes/prefabs/AdsPrefabs.h"
 #include "scenes/prefabs/CarCustomisation.h"
 #include "scenes/prefabs/CarPrefab.h"
+#include "scenes/prefabs/HudPrefabs.h"
 #include "scenes/prefabs/LevelPrefab.h"
 #include "scenes/prefabs/RaceObjects.h"
 
@@ -15,6 +16,7 @@ void RegisterPrefabs() {
     prefabs::RegisterAdsManager();
     prefabs::RegisterAdvertyHelper();
     RegisterRacePrefabs();
+    RegisterHudPrefabs();
 }
 
 } // namespace game

@@ -7,6 +7,33 @@
 namespace game::names {
 
 // The race HUD.
+inline constexpr const char* kHudCanvas = "HudCanvas";
+inline constexpr const char* kHudLevelName = "HudLevelName";
+inline constexpr const char* kHudLevelDescription = "HudLevelDescription";
+/// The level progress slider.
+inline constexpr const char* kHudProcess = "HudProcess";
+inline constexpr const char* kHudRank = "HudRank";
+inline constexpr const char* kHudSpeed = "HudSpeed";
+inline constexpr const char* kHudSpeedFill = "HudSpeedFill";
+inline constexpr const char* kHudHideToggle = "HudHideToggle";
+/// The countdown's signs, one active at a time.
+inline constexpr const char* kHudCountdown3 = "HudCountdown3";
+inline constexpr const char* kHudCountdown2 = "HudCountdown2";
+inline constexpr const char* kHudCountdown1 = "HudCountdown1";
+inline constexpr const char* kHudGo = "HudGo";
+inline constexpr const char* kHudDashboard = "HudDashboard";
+inline constexpr const char* kHudDashboardSpeed = "HudDashboardSpeed";
+inline constexpr const char* kHudDashboardUnit = "HudDashboardUnit";
+inline constexpr const char* kHudRepairButton = "HudRepairButton";
+inline constexpr const char* kHudSkipIntroButton = "HudSkipIntroButton";
+inline constexpr const char* kHudTeleportButton = "HudTeleportButton";
+inline constexpr const char* kHudTeleportCount = "HudTeleportCount";
+inline constexpr const char* kHudGarageButton = "HudGarageButton";
+inline constexpr const char* kHudLapCount = "HudLapCount";
+/// The sliding announcement ("LAP 2").
+inline constexpr const char* kHudToast = "HudToast";
+inline constexpr const char* kHudNitroBar = "HudNitroBar";
+inline constexpr const char* kHudShieldBar = "HudShieldBar";
 
 // The driving controls and their settings.
 

@@ -118,6 +118,7 @@ void RaceWorld::DriveRacingLine() {
             return;
         }
         driver_->Step(*car->carController, input);
+        if (boosting_) input.boostInput = 1;
     });
 }
 

@@ -62,6 +62,8 @@ public:
     void DriveRacingLine();
     /// The player stands on the brake from now on.
     void Brake() { braking_ = true; }
+    /// While on, the player also holds the nitro (on the racing line).
+    void Boost(bool on) { boosting_ = on; }
     /// A trigger tagged "End" on the finish-ground layers, `size` metres, at `centre`.
     engine::GameObject* FinishGround(engine::Vector3 centre, engine::Vector3 size);
 
@@ -83,6 +85,7 @@ private:
     engine::Engine& engine_;
     engine::RacingLineDriver* driver_ = nullptr;
     bool braking_ = false;
+    bool boosting_ = false;
     engine::Subscription stateSubscription_;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+// Feeds the live race figures of the game statistics from the player's
+// statistic bus: the speed and the car's top speed now (km/h), the place
+// (order + 1) and the progress (distance driven over the path length times
+// the laps, 0..1).
+#include "engine/core/Component.h"
+
+namespace game {
+
+class GameStatsFeed final : public engine::Component {
+    ENGINE_COMPONENT(GameStatsFeed)
+public:
+    void OnSpeed(float kmh);
+    void OnOrder(float order);
+    void OnPathDistance(float metres);
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace game
