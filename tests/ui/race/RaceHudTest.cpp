@@ -18,9 +18,12 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/UiQuery.h"
 #include "framework/save/FileData.h"
+#include "gameplay/cameras/GameplayCameraManager.h"
+#include "gameplay/cameras/MapCameraController.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/track/LevelMap.h"
+#include "scenes/prefabs/CameraRigPrefabs.h"
 #include "scenes/prefabs/HudPrefabs.h"
 #include "scenes/prefabs/PressableNames.h"
 #include "services/stats/GameStats.h"
@@ -80,8 +83,10 @@ protected:
         world->UseLevel(game::GameMode::Pvp, {0, 1, 2}, "Maps/TestRing");
         world->FinishGround({testing_support::RaceWorld::kRingStraightX, 0, 10}, {14, 1, 60});
         ASSERT_NE(engine::Prefabs::Instantiate(game::kHudCanvasPrefab), nullptr);
+        BeforeRace();
         ASSERT_NE(world->StartRace(), nullptr);
     }
+    virtual void BeforeRace() {}
 
     void Frame() {
         engine->Step(kFrame);
@@ -194,6 +199,32 @@ TEST_F(RaceHudTest, SkippingTheIntroGivesControlsAtOnceAndShowsGoASecondLater) {
     // GO hides itself after its second.
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_EQ(CountdownSign(), "");
+}
+
+/// A HUD race with the race's camera rigs, their fly-over first.
+class RaceHudWithCamerasTest : public RaceHudTest {
+protected:
+    void BeforeRace() override { game::prefabs::BuildRaceCameras(); }
+    static engine::VirtualCamera* FlyOverCamera() {
+        game::MapCameraController* map = game::GameplayCameraManager::mapCameraController();
+        return map ? map->viewMapCamera.get() : nullptr;
+    }
+};
+
+TEST_F(RaceHudWithCamerasTest, SkippingTheFlyOverEndsItAndShowsGoASecondLater) {
+    ASSERT_TRUE(FramesUntil(GameState::Ready, 10));
+    for (int i = 0; i < 25; ++i) Frame();
+    ASSERT_NE(FlyOverCamera(), nullptr);
+    ASSERT_NE(FlyOverCamera()->follow.get(), nullptr) << "the fly-over runs";
+    EXPECT_TRUE(signs.empty()) << "no countdown during the fly-over";
+    ASSERT_TRUE(UiQuery::Press(names::kHudSkipIntroButton));
+    const float pressedAt = engine::Time::unscaledTime();
+    Frame();
+    EXPECT_EQ(world->Car()->controlSetting(), game::GameplayController::LevelMap()->startCarControl) << "controls at once";
+    EXPECT_EQ(FlyOverCamera()->follow.get(), nullptr) << "the fly-over was ended";
+    ASSERT_TRUE(FramesUntil(GameState::Play, 3));
+    ASSERT_EQ(Texts(signs), (std::vector<std::string>{"GO"})) << "straight to GO";
+    EXPECT_NEAR(signs.back().at - pressedAt, 1.0f, 2.5f * kFrame) << "GO a second after the skip";
 }
 
 TEST_F(RaceHudTest, BoughtBoostsReachTheProfileAtOnceAndTheCarHalfASecondOfRealTimeLater) {
