@@ -67,7 +67,9 @@ void ScreenUtils::Record(const engine::Rect& rect) {
     const int pixelsHigh = engine::Screen::height();
     // A 0 x 0 screen has no proportion; the last one is kept.
     if (const int g = Factor(pixelsWide, pixelsHigh); g > 0) {
-        const Vector2 reduced(static_cast<float>(pixelsWide / g), static_cast<float>(pixelsHigh / g));
+        const int wide = pixelsWide / g;  // exact: g divides both
+        const int high = pixelsHigh / g;
+        const Vector2 reduced(static_cast<float>(wide), static_cast<float>(high));
         uiScreenRect.ratio = landscape ? reduced : Vector2(reduced.y, reduced.x);
     }
     onSizeChanged.Invoke(rect.size());

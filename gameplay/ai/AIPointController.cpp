@@ -308,8 +308,11 @@ void AIPointController::TeleportToPathPoint() {
         candidate = container->GetRoutePoint(teleportDistance);
         const RoutePoint ahead = container->GetRoutePoint(teleportDistance + kTeleportProbeSpacing);
         const RoutePoint behind = container->GetRoutePoint(teleportDistance - kTeleportProbeSpacing);
-        const bool road = ProbeRoad(candidate.position, ray) & ProbeRoad(ahead.position, ray2) &
-                          ProbeRoad(behind.position, ray3);
+        // All three probes run: each keeps its ray for the debug view.
+        const bool onRoad = ProbeRoad(candidate.position, ray);
+        const bool aheadOnRoad = ProbeRoad(ahead.position, ray2);
+        const bool behindOnRoad = ProbeRoad(behind.position, ray3);
+        const bool road = onRoad && aheadOnRoad && behindOnRoad;
         if (road || teleportDistance == 0) break;
         teleportDistance = std::max(teleportDistance - kTeleportProbeSpacing, 0.0f);
     }

@@ -399,7 +399,7 @@ void GameplayController::GameComplete() {
     GameStateManager::WaitComplete();
     engine::Tweens::DelayedCall(
         kEndStateDelay,
-        [this] {
+        [] {
             if (Mode() != GameMode::Pvp) {
                 if (PlayerControllerBase* car = PlayerController()) car->statistics->ClearListener();
             }

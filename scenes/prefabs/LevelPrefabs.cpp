@@ -64,10 +64,16 @@ PopupStageLevel* BuildLevelPopup(engine::Transform* parent) {
     engine::GameObject* viewport = Rect("scrollRect", panel, {1080, 460});
     popup->scrollRect = viewport->AddComponent<engine::ScrollRect>();
     popup->scrollRect->vertical = false;
-    engine::GameObject* content = Rect("contentView", viewport->transform(), {8000, 440});
+    constexpr float kContentWidth = 8000.0f;
+    constexpr float kCellWidth = 300.0f;
+    engine::GameObject* content = Rect("contentView", viewport->transform(), {kContentWidth, 440});
+    // The content's pivot is the middle of its first cell, so at scroll 0 the
+    // first card stands in the middle of the view (the popup scrolls by whole
+    // cells to bring the current card there).
+    content->GetComponent<engine::RectTransform>()->SetPivot({0.5f * kCellWidth / kContentWidth, 0.5f});
     popup->scrollRect->content = content->GetComponent<engine::RectTransform>();
     popup->gridLayout = content->AddComponent<engine::GridLayoutGroup>();
-    popup->gridLayout->cellSize = {300, 420};
+    popup->gridLayout->cellSize = {kCellWidth, 420};
     popup->gridLayout->spacing = {20, 0};
     popup->gridLayout->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
     popup->gridLayout->constraintCount = 1;

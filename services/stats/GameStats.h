@@ -56,7 +56,7 @@ private:
 };
 
 /// An opponent or player card of the race (defined with the opponent profiles).
-class FakePlayerBase;
+struct FakePlayerBase;
 
 /// The cards ordered by `order`, ascending; equal orders keep their list order.
 template <typename Card>

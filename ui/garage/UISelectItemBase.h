@@ -196,7 +196,7 @@ private:
 
     engine::Button* FirstButton() const {
         for (const auto& child : gameObject()->children()) {
-            if (auto* found = child->GetComponentInChildren<engine::Button>(true)) return found;
+            if (auto* found = child->template GetComponentInChildren<engine::Button>(true)) return found;
         }
         return GetComponent<engine::Button>();
     }
@@ -204,7 +204,7 @@ private:
     engine::RectTransform* ContentRect() const {
         const auto& children = gameObject()->children();
         if (!children.empty()) {
-            if (auto* rect = children.front()->GetComponent<engine::RectTransform>()) return rect;
+            if (auto* rect = children.front()->template GetComponent<engine::RectTransform>()) return rect;
         }
         return GetComponent<engine::RectTransform>();
     }

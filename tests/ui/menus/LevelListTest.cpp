@@ -110,15 +110,12 @@ TEST_F(LevelListTest, ATrialWatchedBeforeMidnightHoldsForADayAndSurvivesARestart
     popup->showTab = false;
     Open();
     auto level = Level(0, 1);
-    UISelectStageLevel* card = Card(level->id);
-    ads->FailNextRewarded();
-    card->AdsTrialClick();
-    RunSeconds(1.2f);
+    const std::string trialButton = Card(level->id)->gameObject()->name() + "/contentTransform/buttonAdsTrial";
+    Press(kVideoFails + trialButton);
     EXPECT_FALSE(level->isTrial()) << "a video that did not play grants nothing";
     EXPECT_TRUE(states.empty());
 
-    ads->WatchRewardedToTheEnd();
-    card->AdsTrialClick();
+    ASSERT_TRUE(engine::UiQuery::Press(trialButton));
     RunSeconds(0.2f);
     EXPECT_EQ(ads->RewardedShows(), 2);
     EXPECT_EQ(Toast(), "Trial end in 24h...");
@@ -169,6 +166,7 @@ TEST_F(LevelListTest, TheScrollGoesToTheCurrentCardAmongTheShownCards) {
     Open();
     const float w = popup->gridItemWidth;
     EXPECT_NEAR(popup->contentView->localPosition().x, -2.0f * w, 0.01f);
+    EXPECT_TRUE(Card("track_1_4")->contentTransform->gameObject()->activeSelf()) << "the current card is in view";
 
     game::DataManager::StageDatas->SetCurrentLevel(Level(0, 2));  // timed: filtered out of the races
     const float before = popup->contentView->localPosition().x;
