@@ -58,7 +58,7 @@ nlohmann::json DataManagerAccess::GameConfigJson() const {
     auto& config = DataManager::GameConfig;
     if (!config) return json;
     for (const auto& [key, value] : config->RemoteDefaults()) {
-        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+        std::visit([&json, &name = key](const auto& v) { json[name] = v; }, value);
     }
     json["carTrialCount"] = config->_carTrialCount;
     return json;

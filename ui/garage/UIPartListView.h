@@ -68,7 +68,7 @@ public:
     }
 
     void Awake() override {
-        changedToken_ = this->OnCurrentChanged.Subscribe([this](const Item& item) { OnPartChanged(item); });
+        changedToken_ = this->OnCurrentChanged.Subscribe(&UIPartListView::OnPartChanged);
         datasToken_ = ItemDatas<T>::OnChanged.Subscribe(this, [this](const Item& item) { DatasOnChanged(item); });
     }
     void OnDestroy() override {
