@@ -208,6 +208,8 @@ engine::Routine GameplayController::InitLevel() {
 
     if (!CreateLevelMap()) co_return;
     levelMap->Init();
+    // A map that brings its own traffic has it under the level object.
+    if (!_trafficController) _trafficController = GetComponentInChildren<TrafficController>();
     if (TrafficController* traffic = _trafficController.get(); traffic && !levelMap->startPositions.empty()) {
         if (engine::Transform* first = levelMap->startPositions.front().get()) traffic->CreateVehicle(first->position(), kTrafficClearance);
     }

@@ -3,8 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <type_traits>
 
 namespace engine {
@@ -85,6 +87,59 @@ std::vector<TrackObject> ReadObjects(const nlohmann::json& json, const std::stri
     return objects;
 }
 
+std::vector<TrafficPoint> ReadTraffic(const nlohmann::json& json) {
+    std::vector<TrafficPoint> points;
+    for (const auto& t : json.value("traffic", nlohmann::json::array())) {
+        TrafficPoint point{t.at("id").get<int>(), ReadVector(t.at("position")), std::nullopt,
+                           t.value("next", std::vector<int>{})};
+        if (t.contains("rotation")) point.rotation = ReadVector(t.at("rotation"));
+        points.push_back(std::move(point));
+    }
+    return points;
+}
+
+/// Drops a point whose id is already taken and every link to an unknown id or
+/// to the point itself, one line each, so cars only ever drive to real points.
+void ValidateTraffic(std::vector<TrafficPoint>& points, const std::string& source) {
+    std::set<int> ids;
+    std::erase_if(points, [&](const TrafficPoint& point) {
+        if (ids.insert(point.id).second) return false;
+        Log::Warning("[Track] " + source + ": traffic point " + std::to_string(point.id) +
+                     " repeats an id; the later point is dropped");
+        return true;
+    });
+    for (TrafficPoint& point : points) {
+        std::erase_if(point.next, [&](int next) {
+            const char* fault = next == point.id  ? "links to itself"
+                                : !ids.count(next) ? "links to an unknown point"
+                                                   : nullptr;
+            if (fault) {
+                Log::Warning("[Track] " + source + ": traffic point " + std::to_string(point.id) + " " + fault + " (" +
+                             std::to_string(next) + "); the link is dropped");
+            }
+            return fault != nullptr;
+        });
+    }
+}
+
+std::optional<TrackCityTraffic> ReadCityTraffic(const nlohmann::json& json, const std::string& source) {
+    if (!json.contains("cityTraffic")) return std::nullopt;
+    const auto& block = json.at("cityTraffic");
+    TrackCityTraffic traffic;
+    if (!block.is_object() || !block.value("cars", nlohmann::json::array()).is_array()) {
+        Log::Error("[Track] " + source + ": cityTraffic is not {\"cars\": [...]}; no traffic");
+        return traffic;
+    }
+    for (const auto& car : block.value("cars", nlohmann::json::array())) {
+        if (car.is_string()) {
+            traffic.cars.push_back(car.get<std::string>());
+        } else {
+            Log::Error("[Track] " + source + ": cityTraffic.cars holds a value that is no template name; skipped");
+        }
+    }
+    return traffic;
+}
+
 } // namespace
 
 std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::string& error, const std::string& source) {
@@ -106,10 +161,9 @@ std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::st
         data.startSlots = ReadPoses(json, "startSlots");
         data.checkpoints = ReadPoses(json, "checkpoints");
         data.racingLine = ReadPoints(json, "racingLine");
-        for (const auto& t : json.value("traffic", nlohmann::json::array())) {
-            data.traffic.push_back({t.at("id").get<int>(), ReadVector(t.at("position")),
-                                    t.value("next", std::vector<int>{})});
-        }
+        data.traffic = ReadTraffic(json);
+        ValidateTraffic(data.traffic, source);
+        data.cityTraffic = ReadCityTraffic(json, source);
         data.objects = ReadObjects(json, source);
         data.levelMap = ReadLevelSettings(json, source);
         return data;

@@ -9,12 +9,16 @@
 //     "startSlots": [{"position": [x, y, z], "rotation": [ex, ey, ez]}],
 //     "checkpoints": [{"position": [...], "rotation": [...]}],
 //     "racingLine": [[x, y, z], ...],
-//     "traffic": [{"id": 0, "position": [...], "next": [1, 2]}],
+//     "traffic": [{"id": 0, "position": [...], "rotation": [...], "next": [1, 2]}],
+//     "cityTraffic": {"cars": ["CityCarSedan", ...]},
 //     "objects": [{"template": "Coin", "name": "coin_3", "position": [...], ...}] }
 //
 // Metres and degrees. Only "centreLine" (two points or more, three for a
 // loop) and a positive "width" are required. Placed objects are kept as they
-// stand; TrackObjectBuilder reads and checks them when it builds them.
+// stand; TrackObjectBuilder reads and checks them when it builds them. The
+// traffic network is checked as it loads: a point with an id already taken,
+// and links to unknown ids or to the point itself, are dropped with a line
+// naming the map and the point.
 #include "engine/base/Math.h"
 
 #include <nlohmann/json.hpp>
@@ -42,8 +46,17 @@ struct TrackRamp {
 struct TrafficPoint {
     int id = 0;
     Vector3 position;
+    /// Euler angles (degrees) giving the point's forward axis; without them
+    /// the point faces its first next point.
+    std::optional<Vector3> rotation;
     /// Ids of the points a car may drive to next.
     std::vector<int> next;
+};
+
+/// The map's city traffic: the car templates (names of track-object presets)
+/// the level's traffic controller copies. Absent: the level has no traffic.
+struct TrackCityTraffic {
+    std::vector<std::string> cars;
 };
 
 /// A placed object: its name (the entry's "name", else its template or type
@@ -77,6 +90,7 @@ struct TrackData {
     std::vector<TrackPose> checkpoints;
     std::vector<Vector3> racingLine;
     std::vector<TrafficPoint> traffic;
+    std::optional<TrackCityTraffic> cityTraffic;
     std::vector<TrackObject> objects;
     TrackLevelSettings levelMap;
 

@@ -1,5 +1,6 @@
 #pragma once
-// The level objects of the maps ("Maps/<name>", built by gameplay/track).
+// The level objects of the maps ("Maps/<name>", built by gameplay/track),
+// with the map's city traffic when it has any (gameplay/traffic).
 
 namespace game {
 
