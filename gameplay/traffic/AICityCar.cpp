@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/audio/VibrationManager.h"
+#include "gameplay/effects/FxManager.h"
 #include "gameplay/traffic/TrafficController.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ void AICityCar::Explosion(float force, int vibrationLevel) {
     resetTimeCd = resetTime;
     // Off the agent first: the body turns dynamic and takes the blast.
     if (engine::NavMeshAgent* navigation = agent.get()) navigation->SetEnabled(false);
-    PlayExplosionFx();
+    FxManager::PlayExplosionFx(transform()->position() + Vector3::up(), transform(), kExplosionFxTime);
     Base::SoundManager::Play("eff_explosion_0" + std::to_string(engine::Random::Range(1, 4)));
     Base::VibrationManager::Vibrate(vibrationLevel);
     if (engine::Rigidbody* target = body ? body.get() : rb.get()) {

@@ -37,6 +37,8 @@ public:
     /// Explosion radius (metres) and how far below the car it is centred (metres).
     static constexpr float kExplosionRadius = 10.0f;
     static constexpr float kExplosionDepth = 1.0f;
+    /// Seconds the explosion effect plays on the car.
+    static constexpr float kExplosionFxTime = 3.0f;
 
     engine::Ref<engine::NavMeshAgent> agent;
     /// The point the car drives to.
@@ -74,7 +76,6 @@ private:
     /// is off it; a car that cannot be placed stands idle.
     void Resume();
     void GoIdle(const char* why);
-    void PlayExplosionFx() {}
 };
 
 } // namespace game
