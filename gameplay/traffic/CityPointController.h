@@ -3,12 +3,9 @@
 // to, each with the points a car may take next.
 #include "engine/base/Object.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 #include <vector>
-
-namespace engine {
-class Transform;
-}
 
 namespace game {
 

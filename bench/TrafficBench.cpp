@@ -1,0 +1,75 @@
+// A race on TestCity with its city traffic: the player on the racing line,
+// seven bots and 20 traffic cars on the navigation mesh, at High quality.
+// Reports the mean and the worst wall time of one 0.02 s frame (one fixed
+// step each) over 30 s of racing.
+#include "data/config/GameConfig.h"
+#include "data/managers/DataManager.h"
+#include "engine/io/Application.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/core/GameState.h"
+#include "framework/quality/QualityManager.h"
+#include "engine/core/GameObject.h"
+#include "gameplay/traffic/AICityCar.h"
+#include "gameplay/traffic/TrafficController.h"
+#include "support/TempDir.h"
+#include "support/game/RaceWorld.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+void TestCityRaceWithTraffic(benchmark::State& state) {
+    double total = 0, worst = 0;
+    long steps = 0;
+    int trafficCars = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        testing_support::TempDir dataDir;
+        engine::Application::ResetForTests();
+        engine::Application::SetPersistentDataPath(dataDir.path());
+        engine::PlayerPrefs::Reload();
+        engine::SceneManager::ClearRegistry();
+        auto engine = std::make_unique<engine::Engine>();
+        auto world = std::make_unique<testing_support::RaceWorld>(*engine);
+        game::DataManager::GameConfig->SetCarCount(8);
+        Base::QualityManager::SetQuality(Base::Quality::High);
+        world->UseLevel(game::GameMode::Pvp, {0, 1, 2}, "Maps/TestCity");
+        world->StartRace();
+        world->RunUntil(Base::GameState::Play, 30);
+        world->DriveRacingLine();
+        trafficCars = 0;
+        if (auto* traffic = game::TrafficController::instance.get()) {
+            for (int i = 0; i < traffic->transform()->childCount(); ++i) {
+                engine::GameObject* child = traffic->transform()->GetChild(i)->gameObject();
+                if (child->activeSelf() && child->GetComponent<game::AICityCar>()) ++trafficCars;
+            }
+        }
+        state.ResumeTiming();
+
+        for (int frame = 0; frame < 30 * 50; ++frame) {
+            const auto begin = std::chrono::steady_clock::now();
+            engine->Step(0.02f);
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+            total += us;
+            worst = std::max(worst, us);
+            ++steps;
+        }
+
+        state.PauseTiming();
+        world.reset();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["mean_us_per_step"] = benchmark::Counter(steps ? total / static_cast<double>(steps) : 0);
+    state.counters["worst_us_per_step"] = benchmark::Counter(worst);
+    state.counters["traffic_cars"] = benchmark::Counter(trafficCars);
+}
+
+BENCHMARK(TestCityRaceWithTraffic)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
