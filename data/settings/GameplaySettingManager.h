@@ -19,7 +19,8 @@ public:
     /// Return speed of released on-screen inputs (1/s); defaults to the
     /// vehicle controller's global value.
     static float GetUIButtonGravity();
-    /// Stores it and puts it into the vehicle controller's global settings at once.
+    /// Stores it and puts it into the vehicle controller's global settings at
+    /// once, from which the input layer steps the on-screen buttons.
     static void SetUIButtonGravity(float value);
     /// Steering-assist strengths (0..1, default 0.85); take effect on the next car set up.
     static float GetUILinearVerlocity();

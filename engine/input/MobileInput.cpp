@@ -3,6 +3,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/time/Time.h"
+#include "engine/vehicle/VehicleSettings.h"
 
 #include <algorithm>
 #include <memory>
@@ -33,6 +34,7 @@ struct InputState {
     MobileInput::Buttons buttons;
     LayoutSlot layouts[3];
     std::function<void(VehicleInputs&)> script;
+    bool autoGas = false;
     VehicleInputsRef record = NewVehicleInputs();
 };
 
@@ -45,8 +47,6 @@ float Value(const Ref<OnScreenButton>& b) { return b ? b->input() : 0.0f; }
 
 } // namespace
 
-float MobileInput::buttonSensitivity = 5.0f;
-float MobileInput::buttonGravity = 5.0f;
 float MobileInput::gyroSensitivity = 1.0f;
 float MobileInput::tilt = 0.0f;
 
@@ -57,8 +57,8 @@ void OnScreenButton::Release() {
     input_ = 0.0f;
 }
 
-void OnScreenButton::Advance(float dt, float sensitivity, float gravity) {
-    input_ = pressing_ ? Mathf::MoveTowards(input_, 1.0f, dt * sensitivity) : Mathf::MoveTowards(input_, 0.0f, dt * gravity);
+void OnScreenButton::Advance(float dt, float rise, float gravity) {
+    input_ = pressing_ ? Mathf::MoveTowards(input_, 1.0f, dt * rise) : Mathf::MoveTowards(input_, 0.0f, dt * gravity);
 }
 
 void SteeringWheelControl::SetAngle(float degrees) {
@@ -73,26 +73,40 @@ MobileController MobileInput::controller() { return State().controller; }
 Event<MobileController>& MobileInput::controllerChanged() { return State().changed; }
 MobileInput::Buttons& MobileInput::buttons() { return State().buttons; }
 
+namespace {
+
+/// Switches the layout of `type` on and the other two off; Joystick has none and changes nothing.
+void ApplyLayouts(InputState& s, MobileController type) {
+    const int live = type == MobileController::TouchScreen ? 0 : type == MobileController::SteeringWheel ? 1
+                   : type == MobileController::Gyro        ? 2 : -1;
+    if (live < 0) return;
+    for (int i = 0; i < 3; ++i) {
+        if (MobileLayout* layout = s.layouts[i].get(); layout && i != live) layout->DisableLayout();
+    }
+    if (MobileLayout* layout = s.layouts[live].get()) layout->InitLayout();
+}
+
+} // namespace
+
 void MobileInput::SetLayouts(MobileLayout* touch, MobileLayout* wheel, MobileLayout* gyro) {
-    State().layouts[0] = LayoutSlot(touch);
-    State().layouts[1] = LayoutSlot(wheel);
-    State().layouts[2] = LayoutSlot(gyro);
+    MobileInputSystem::EnsureRunning();
+    auto& s = State();
+    s.layouts[0] = LayoutSlot(touch);
+    s.layouts[1] = LayoutSlot(wheel);
+    s.layouts[2] = LayoutSlot(gyro);
+    ApplyLayouts(s, s.controller);
 }
 
 void MobileInput::SetController(MobileController type) {
     MobileInputSystem::EnsureRunning();
     auto& s = State();
     s.controller = type;
-    const int live = type == MobileController::TouchScreen ? 0 : type == MobileController::SteeringWheel ? 1
-                   : type == MobileController::Gyro        ? 2 : -1;
-    if (live >= 0) {
-        for (int i = 0; i < 3; ++i) {
-            if (MobileLayout* layout = s.layouts[i].get(); layout && i != live) layout->DisableLayout();
-        }
-        if (MobileLayout* layout = s.layouts[live].get()) layout->InitLayout();
-    }
+    ApplyLayouts(s, type);
     s.changed.Invoke(type);
 }
+
+bool MobileInput::autoGas() { return State().autoGas; }
+void MobileInput::SetAutoGas(bool on) { State().autoGas = on; }
 
 const VehicleInputsRef& MobileInput::current() { return State().record; }
 
@@ -112,12 +126,14 @@ void MobileInput::Update(float dt) {
         return;
     }
     auto& b = s.buttons;
+    const VehicleSettings& feel = VehicleSettings::Instance();
+    const float rise = feel.ButtonRiseRate();
     for (auto* button : {&b.gas, &b.leftBrake, &b.rightBrake, &b.left, &b.right, &b.handbrake, &b.leftNitro,
                          &b.rightNitro, &b.leftShield, &b.rightShield}) {
-        if (OnScreenButton* live = button->get()) live->Advance(dt, buttonSensitivity, buttonGravity);
+        if (OnScreenButton* live = button->get()) live->Advance(dt, rise, feel.uiButtonGravity);
     }
-    r.throttleInput = Value(b.gas);
     r.brakeInput = std::max(Value(b.leftBrake), Value(b.rightBrake));
+    r.throttleInput = s.autoGas && r.brakeInput <= 0 ? 1.0f : Value(b.gas);
     r.handbrakeInput = Value(b.handbrake);
     r.boostInput = std::max(Value(b.leftNitro), Value(b.rightNitro));
     r.shieldInput = std::max(Value(b.leftShield), Value(b.rightShield));
@@ -141,10 +157,20 @@ void MobileInput::Reset() {
     State() = InputState{};
     *record = VehicleInputs{};
     State().record = record;
-    buttonSensitivity = 5.0f;
-    buttonGravity = 5.0f;
     gyroSensitivity = 1.0f;
     tilt = 0.0f;
+}
+
+namespace {
+MobileLayout* AsLayout(const Ref<Component>& component) { return dynamic_cast<MobileLayout*>(component.get()); }
+} // namespace
+
+void MobileLayoutList::Start() { MobileInput::SetLayouts(AsLayout(touch), AsLayout(wheel), AsLayout(gyro)); }
+
+void MobileLayoutList::RemapReferences(const ObjectRemap& map) {
+    map.Remap(touch);
+    map.Remap(wheel);
+    map.Remap(gyro);
 }
 
 void MobileInputSystem::EnsureRunning() {

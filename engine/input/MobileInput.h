@@ -1,7 +1,8 @@
 #pragma once
 // The mobile input layer the vehicle controller reads: on-screen pedal and
-// boost buttons whose value rises while pressed (sensitivity, per second) and
-// falls when released (gravity, per second); a steering wheel turned by drag
+// boost buttons whose value rises while pressed and falls when released, at
+// the rates of VehicleSettings (the one store of the button feel); an
+// auto-gas switch (full throttle while no brake is asked); a steering wheel turned by drag
 // up to its maximum angle; tilt; the controller type with its changed
 // notification and the three control layouts it switches between; and the
 // one input record, handed out once and rewritten in place every frame with
@@ -31,8 +32,9 @@ public:
     void SetPressed(bool pressed) { pressing_ = pressed; }
     /// Lets go at once: not pressing, value 0.
     void Release();
-    /// Moves the value toward 1 while pressed, else toward 0.
-    void Advance(float dt, float sensitivity, float gravity);
+    /// Moves the value toward 1 while pressed at `rise`, else toward 0 at
+    /// `gravity` (units of input a second).
+    void Advance(float dt, float rise, float gravity);
 
     void OnPointerDown(const PointerEventData&) override { pressing_ = true; }
     void OnPointerUp(const PointerEventData&) override { pressing_ = false; }
@@ -93,12 +95,17 @@ public:
         Ref<SteeringWheelControl> steeringWheel;
     };
     static Buttons& buttons();
-    /// Layouts for touch, steering wheel and tilt, in that order (Joystick has none).
+    /// Layouts for touch, steering wheel and tilt, in that order (Joystick
+    /// has none); the current controller type's layout is switched on at once
+    /// and the others off, as a type change does (without notifying).
     static void SetLayouts(MobileLayout* touch, MobileLayout* wheel, MobileLayout* gyro);
 
-    /// Per second.
-    static float buttonSensitivity;
-    static float buttonGravity;
+    /// Full throttle while the brake reads 0, whatever the gas pedal holds
+    /// (the touch layout without a gas pedal sets it).
+    static bool autoGas();
+    static void SetAutoGas(bool on);
+
+    /// Tilt to steering: steer = tilt x this, clamped to -1..1.
     static float gyroSensitivity;
     /// Sideways tilt of the device, -1..1 (headless: set by tests).
     static float tilt;
@@ -114,6 +121,20 @@ public:
     static void Update(float dt);
     /// Clears every setting and the record (tests, new engines).
     static void Reset();
+};
+
+/// The scene's list of the three layouts (components that implement
+/// MobileLayout, in the input layer's order touch, steering wheel, tilt; any
+/// may be empty): hands them to the input layer when it starts, which switches
+/// the current controller type's layout on at once.
+class MobileLayoutList final : public Component {
+    ENGINE_COMPONENT(MobileLayoutList)
+
+public:
+    Ref<Component> touch, wheel, gyro;
+
+    void Start() override;
+    void RemapReferences(const ObjectRemap& map) override;
 };
 
 /// Steps the input layer once a frame.

@@ -1,10 +1,13 @@
 #include "engine/widgets/UiQuery.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/widgets/Pointer.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 
+#include <map>
 #include <string>
 
 namespace engine {
@@ -28,6 +31,19 @@ bool Refuse(std::string_view what, std::string_view path) {
     Log::Warning("[UI] " + std::string(what) + ": " + std::string(path));
     return false;
 }
+
+/// The fingers Down put on objects, by the name they were put on with.
+struct Fingers {
+    std::map<std::string, Pointer, std::less<>> held;
+    int nextPointerId = 1;
+};
+
+Fingers& HeldFingers() {
+    static Fingers fingers;
+    return fingers;
+}
+
+const ProcessState::Registrar kFingersReset{"engine::UiQuery", &UiQuery::ReleaseAll};
 
 } // namespace
 
@@ -67,5 +83,33 @@ bool UiQuery::SetSlider(std::string_view pathOrName, float value) {
     if (!slider) return Refuse("no active slider", pathOrName);
     return slider->Drag(value) || Refuse("slider cannot be used now", pathOrName);
 }
+
+} // namespace engine
+
+namespace engine {
+
+bool UiQuery::Down(std::string_view pathOrName) {
+    GameObject* o = FindObject(pathOrName);
+    if (!o) return Refuse("no active object", pathOrName);
+    Fingers& fingers = HeldFingers();
+    if (fingers.held.contains(pathOrName)) return Refuse("already held", pathOrName);
+    Pointer& finger = fingers.held.emplace(std::string(pathOrName), Pointer(fingers.nextPointerId++)).first->second;
+    finger.Down(*o, {});
+    return true;
+}
+
+bool UiQuery::Up(std::string_view pathOrName) {
+    Fingers& fingers = HeldFingers();
+    const auto it = fingers.held.find(pathOrName);
+    if (it == fingers.held.end()) return Refuse("not held", pathOrName);
+    Pointer finger = it->second;
+    fingers.held.erase(it);
+    finger.Up(finger.data().position);
+    return true;
+}
+
+bool UiQuery::Held(std::string_view pathOrName) { return HeldFingers().held.contains(pathOrName); }
+
+void UiQuery::ReleaseAll() { HeldFingers() = Fingers{}; }
 
 } // namespace engine

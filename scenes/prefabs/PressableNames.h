@@ -36,6 +36,46 @@ inline constexpr const char* kHudNitroBar = "HudNitroBar";
 inline constexpr const char* kHudShieldBar = "HudShieldBar";
 
 // The driving controls and their settings.
+// The layouts' roots, switched by the controller type.
+inline constexpr const char* kTouchLayout = "TouchLayout";
+inline constexpr const char* kWheelLayout = "WheelLayout";
+inline constexpr const char* kGyroLayout = "GyroLayout";
+// The pedals a finger holds (UiQuery::Down/Up), per layout.
+inline constexpr const char* kTouchLeft = "ButtonTouchLeft";
+inline constexpr const char* kTouchRight = "ButtonTouchRight";
+inline constexpr const char* kTouchGas = "ButtonTouchGas";
+inline constexpr const char* kTouchBrake = "ButtonTouchBrake";
+/// Dragged sideways to steer.
+inline constexpr const char* kSteeringWheel = "SteeringWheel";
+inline constexpr const char* kWheelGas = "ButtonWheelGas";
+inline constexpr const char* kWheelBrake = "ButtonWheelBrake";
+inline constexpr const char* kGyroGas = "ButtonGyroGas";
+inline constexpr const char* kGyroBrake = "ButtonGyroBrake";
+// The boost buttons every layout shares: held, they boost; clicked with an empty stock, they offer a video.
+inline constexpr const char* kButtonNitro = "ButtonNitro";
+inline constexpr const char* kNitroCount = "NitroCount";
+inline constexpr const char* kNitroGetByAds = "NitroGetByAds";
+inline constexpr const char* kNitroGetByAdsText = "NitroGetByAdsText";
+inline constexpr const char* kButtonShield = "ButtonShield";
+inline constexpr const char* kShieldCount = "ShieldCount";
+inline constexpr const char* kShieldGetByAds = "ShieldGetByAds";
+inline constexpr const char* kShieldGetByAdsText = "ShieldGetByAdsText";
+// The control settings: one toggle per controller type with its slider (the
+// toggle's name is the preference key of the slider), and the driving feel.
+inline constexpr const char* kToggleTouch = "ToggleTouch";
+inline constexpr const char* kToggleWheel = "ToggleWheel";
+inline constexpr const char* kToggleGyro = "ToggleGyro";
+inline constexpr const char* kSliderTouch = "SliderTouch";
+inline constexpr const char* kSliderWheel = "SliderWheel";
+inline constexpr const char* kSliderGyro = "SliderGyro";
+inline constexpr const char* kSliderButtonGravity = "SliderButtonGravity";
+inline constexpr const char* kButtonGravityValue = "ButtonGravityValue";
+inline constexpr const char* kSliderLinearVerlocity = "SliderLinearVerlocity";
+inline constexpr const char* kLinearVerlocityValue = "LinearVerlocityValue";
+inline constexpr const char* kSliderAngularVerlocity = "SliderAngularVerlocity";
+inline constexpr const char* kAngularVerlocityValue = "AngularVerlocityValue";
+inline constexpr const char* kSliderDriveHelper = "SliderDriveHelper";
+inline constexpr const char* kDriveHelperValue = "DriveHelperValue";
 
 // The race order and the car's name card.
 inline constexpr const char* kRaceOrder = "RaceOrder";

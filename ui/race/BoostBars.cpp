@@ -62,7 +62,7 @@ void UIBoostBar::OnFillUpdate(float value) {
 
 void UIBoostBar::OnAmountUpdate(float value) {
     const int amount = static_cast<int>(value);
-    if (game::UIButtonBoost* button = UIButtonBoost.get()) button->total = amount;
+    if (game::UIButtonBoost* button = UIButtonBoost.get()) button->SetTotal(amount);
     if (WritesProfileOnAmount() && DataManager::UserData && ProfileStock() != amount) SetProfileStock(amount);
 }
 

@@ -1,5 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/MobileInput.h"
+#include "engine/vehicle/VehicleSettings.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/UiQuery.h"
+#include "engine/base/Log.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +24,14 @@ struct Layout : MobileLayout {
     void DisableLayout() override { ++disables; }
 };
 
-TEST_F(MobileInputTest, PedalsRiseWithSensitivityAndFallWithGravity) {
+TEST_F(MobileInputTest, PedalsRiseAndFallAtTheRatesOfTheVehicleSettings) {
     auto* gas = Button("gas");
     auto* left = Button("left");
     MobileInput::buttons().gas = gas;
     MobileInput::buttons().left = left;
-    MobileInput::buttonSensitivity = 2.0f;
-    MobileInput::buttonGravity = 4.0f;
+    auto& feel = VehicleSettings::Instance();
+    feel.uiButtonSensitivity = 0.125f;  // 1 + 0.125 x 8 = 2 a second
+    feel.uiButtonGravity = 4.0f;
     Pointer finger;
     finger.Down(*gas->gameObject(), {});
     left->SetPressed(true);
@@ -42,6 +47,75 @@ TEST_F(MobileInputTest, PedalsRiseWithSensitivityAndFallWithGravity) {
     left->Release();
     engine->Step(0.01f);
     EXPECT_FLOAT_EQ(MobileInput::current()->steerInput, 0.0f);
+
+    // The slider's ends: the pedal still rises at its lowest.
+    const struct {
+        float sensitivity, perSecond;
+    } rates[] = {{0.0f, 1.0f}, {0.5f, 5.0f}, {1.0f, 9.0f}, {-3.0f, 1.0f}, {7.0f, 9.0f}};
+    for (const auto& rate : rates) {
+        feel.uiButtonSensitivity = rate.sensitivity;
+        gas->Release();
+        gas->SetPressed(true);
+        engine->Step(0.1f);
+        EXPECT_NEAR(MobileInput::current()->throttleInput, rate.perSecond * 0.1f, 1e-5f) << rate.sensitivity;
+    }
+}
+
+TEST_F(MobileInputTest, AutoGasHoldsFullThrottleUntilABrakeIsAsked) {
+    auto* gas = Button("gas");
+    auto* brake = Button("brake");
+    MobileInput::buttons().gas = gas;
+    MobileInput::buttons().rightBrake = brake;
+    VehicleSettings::Instance().uiButtonGravity = 100.0f;
+    VehicleSettings::Instance().uiButtonSensitivity = 1.0f;
+    MobileInput::SetAutoGas(true);
+    Step();
+    EXPECT_FLOAT_EQ(MobileInput::current()->throttleInput, 1.0f) << "no pedal held";
+    brake->SetPressed(true);
+    Step();
+    EXPECT_FLOAT_EQ(MobileInput::current()->throttleInput, 0.0f);
+    EXPECT_GT(MobileInput::current()->brakeInput, 0.0f);
+    brake->SetPressed(false);
+    Step();
+    EXPECT_FLOAT_EQ(MobileInput::current()->throttleInput, 1.0f) << "once the brake has fallen back";
+    MobileInput::SetAutoGas(false);
+    Step();
+    EXPECT_FLOAT_EQ(MobileInput::current()->throttleInput, 0.0f) << "the gas pedal again";
+    MobileInput::SetAutoGas(true);
+    MobileInput::Reset();
+    EXPECT_FALSE(MobileInput::autoGas());
+}
+
+TEST_F(MobileInputTest, AFingerByNameHoldsThePedalAndItsReleaseClicksTheButton) {
+    // The boost button's object: the pedal the input layer reads and the button whose click fires the boost.
+    auto* nitro = Button("ButtonNitro");
+    auto* button = nitro->gameObject()->AddComponent<engine::Button>();
+    int clicks = 0;
+    auto clicked = button->onClick.Subscribe([&] { ++clicks; });
+    MobileInput::buttons().rightNitro = nitro;
+    VehicleSettings::Instance().uiButtonSensitivity = 1.0f;
+
+    EXPECT_TRUE(UiQuery::Press("ButtonNitro"));
+    Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(MobileInput::current()->boostInput, 0.0f) << "a press never reaches the pedal";
+
+    ASSERT_TRUE(UiQuery::Down("ButtonNitro"));
+    EXPECT_TRUE(UiQuery::Held("ButtonNitro"));
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_FLOAT_EQ(MobileInput::current()->boostInput, 1.0f) << "held";
+    EXPECT_EQ(clicks, 1) << "no click while held";
+    ASSERT_TRUE(UiQuery::Up("ButtonNitro"));
+    EXPECT_EQ(clicks, 2) << "the release over the object clicks it";
+    EXPECT_FALSE(nitro->pressing());
+
+    engine::LogCapture log;
+    Button("ButtonBrake");
+    ASSERT_TRUE(UiQuery::Down("ButtonBrake"));
+    EXPECT_FALSE(UiQuery::Down("ButtonBrake")) << "one finger per name";
+    EXPECT_FALSE(UiQuery::Down("NoSuchButton"));
+    EXPECT_FALSE(UiQuery::Up("ButtonNitro")) << "not held any more";
+    EXPECT_TRUE(log.Contains("NoSuchButton"));
 }
 
 class LayoutComponent final : public Component, public MobileLayout {
@@ -59,17 +133,22 @@ TEST_F(MobileInputTest, DestroyedLayoutsAreNotSwitched) {
     layout->calls = &calls;
     MobileInput::SetLayouts(layout, nullptr, nullptr);
     MobileInput::SetController(MobileController::Gyro);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2) << "switched on, then off";
     DestroyImmediate(layout->gameObject());
     MobileInput::SetController(MobileController::TouchScreen);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(MobileInputTest, ControllerTypeSwitchesLayoutsAndNotifies) {
     Layout touch, wheel, gyro;
-    MobileInput::SetLayouts(&touch, &wheel, &gyro);
+    MobileInput::SetController(MobileController::Gyro);
     std::vector<MobileController> seen;
     auto changes = MobileInput::controllerChanged().Subscribe([&](MobileController c) { seen.push_back(c); });
+    MobileInput::SetLayouts(&touch, &wheel, &gyro);
+    EXPECT_EQ(gyro.inits, 1) << "new layouts get the current type at once";
+    EXPECT_EQ(touch.disables + wheel.disables, 2);
+    EXPECT_TRUE(seen.empty()) << "the type did not change";
+    touch = wheel = gyro = Layout{};
     MobileInput::SetController(MobileController::SteeringWheel);
     EXPECT_EQ(wheel.inits, 1);
     EXPECT_EQ(touch.disables, 1);
@@ -158,20 +237,20 @@ TEST_F(MobileInputTest, EveryFieldIsRewrittenBeforeUpdateSoAFilterThereHoldsForT
     b.handbrake = all[3];
     b.rightNitro = all[4];
     b.leftShield = all[5];
-    MobileInput::buttonSensitivity = 100.0f;
-    MobileInput::buttonGravity = 100.0f;
+    VehicleSettings::Instance().uiButtonSensitivity = 1.0f;
+    VehicleSettings::Instance().uiButtonGravity = 100.0f;
     const VehicleInputsRef record = MobileInput::current();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].button);
         for (OnScreenButton* button : all) button->SetPressed(button == all[i]);
         *record = VehicleInputs{};
-        Step();
+        engine->Step(0.2f);
         for (const Case& c : cases) EXPECT_FLOAT_EQ((*record).*c.field, &c == &cases[i] ? 1.0f : 0.0f) << c.button;
     }
 
     for (OnScreenButton* button : all) button->SetPressed(button == all[0]);
     auto* filter = GameObject::Create("filter")->AddComponent<ThrottleFilter>();
-    engine->Step(0.02f);
+    engine->Step(0.2f);
     engine->Step(0.02f);
     EXPECT_FLOAT_EQ(filter->seenInUpdate, 1.0f) << "the frame's input, before Update";
     EXPECT_FLOAT_EQ(filter->seenInFixedUpdate, 0.0f) << "the filter held until the next fixed step";
