@@ -6,6 +6,7 @@
 #include "engine/widgets/Slider.h"
 #include "scenes/prefabs/PressableNames.h"
 #include "scenes/prefabs/UiParts.h"
+#include "ui/race/BoostBars.h"
 #include "ui/race/DrivingFeelSliders.h"
 #include "ui/race/UIButtonBoost.h"
 #include "ui/race/UIChangeControllerButton.h"
@@ -60,6 +61,17 @@ OnScreenButton* BoostButton(const BoostNames& names, BoostEventID id, Transform*
     boost->processImage = fill;
     boost->iconImage = ui_parts::Picture(base + "Icon", object->transform());
     return pedal;
+}
+
+/// The bar feeds the button's stock and fill, releases its pedal when it adds
+/// a bought boost, and gets what a watched video gives through `AddMoreItem`.
+template <typename Bar>
+void WireBar(Bar* bar, OnScreenButton* pedal, const char* addOperation) {
+    if (!bar) return;
+    auto* boost = pedal->GetComponent<UIButtonBoost>();
+    bar->UIButtonBoost = boost;
+    bar->pedalButton = pedal;
+    boost->AddMoreItem.AddDynamicBinding(bar->gameObject(), std::string(Bar::StaticTypeName()), addOperation);
 }
 
 const char* ControlName(CarControlSetting id) {
@@ -182,7 +194,7 @@ void FeelSlider(const char* name, const char* textName, Transform* parent) {
 
 } // namespace
 
-GameObject* BuildDrivingControls(Transform* parent, bool autoGas) {
+GameObject* BuildDrivingControls(Transform* parent, bool autoGas, BoostBarsToWire bars) {
     engine::ActivationScope scope;
     GameObject* root = ui_parts::Rect("DrivingControls", parent, {1920, 1080});
     GameObject* boosts = ui_parts::Rect("BoostButtons", root->transform(), {1920, 1080});
@@ -192,6 +204,8 @@ GameObject* BuildDrivingControls(Transform* parent, bool autoGas) {
     OnScreenButton* shield = BoostButton({names::kButtonShield, names::kShieldCount, names::kShieldGetByAds,
                                           names::kShieldGetByAdsText},
                                          BoostEventID::BoostShield, boosts->transform());
+    WireBar(bars.nitro, nitro, "AddNosAmount");
+    WireBar(bars.shield, shield, "AddShieldAmount");
     auto* list = root->AddComponent<engine::MobileLayoutList>();
     if (autoGas) {
         list->touch = TouchLayout<UITouchSceenAutoGasController>(root->transform(), nitro, shield, false);

@@ -13,11 +13,19 @@ class Transform;
 
 namespace game {
 
-class UIButtonBoost;
+class UINOSBar;
+class UIShieldBar;
+
+/// The HUD's nitro and shield bars that feed the boost buttons and add what
+/// a watched video gives (either may be absent).
+struct BoostBarsToWire {
+    UINOSBar* nitro = nullptr;
+    UIShieldBar* shield = nullptr;
+};
 
 /// Builds "DrivingControls" under `parent`; with `autoGas` the touch layout
 /// has no gas pedal and drives on full throttle until a brake is held.
-engine::GameObject* BuildDrivingControls(engine::Transform* parent, bool autoGas = false);
+engine::GameObject* BuildDrivingControls(engine::Transform* parent, bool autoGas = false, BoostBarsToWire bars = {});
 /// Builds "ControlSettings" under `parent`.
 engine::GameObject* BuildControlSettings(engine::Transform* parent);
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Slider.h"
 #include "framework/delay/DelayComponents.h"
+#include "scenes/prefabs/DrivingControls.h"
 #include "scenes/prefabs/PressableNames.h"
 #include "scenes/prefabs/UiParts.h"
 #include "ui/race/BoostBars.h"
@@ -120,15 +121,15 @@ engine::GameObject* BuildDashboard(engine::Transform* canvas) {
     return object;
 }
 
-void BuildCounters(engine::Transform* canvas) {
+BoostBarsToWire BuildCounters(engine::Transform* canvas) {
     engine::Text* laps = Label(names::kHudLapCount, canvas, "1/3");
     laps->gameObject()->AddComponent<UILapCount>()->textValue = laps;
 
     engine::Text* toast = Label(names::kHudToast, canvas);
     toast->gameObject()->AddComponent<UIPerfectToast>();
 
-    Picture(names::kHudNitroBar, canvas, {120, 20})->gameObject()->AddComponent<UINOSBar>();
-    Picture(names::kHudShieldBar, canvas, {120, 20})->gameObject()->AddComponent<UIShieldBar>();
+    return {Picture(names::kHudNitroBar, canvas, {120, 20})->gameObject()->AddComponent<UINOSBar>(),
+            Picture(names::kHudShieldBar, canvas, {120, 20})->gameObject()->AddComponent<UIShieldBar>()};
 }
 
 } // namespace
@@ -143,7 +144,7 @@ engine::GameObject* BuildHudCanvas(const std::string& name) {
     BuildInfo(canvas->transform(), *hud);
     engine::GameObject* dashboard = BuildDashboard(canvas->transform());
     BuildCountdown(canvas->transform(), *dashboard);
-    BuildCounters(canvas->transform());
+    BuildDrivingControls(canvas->transform(), false, BuildCounters(canvas->transform()));
     hud->hideGOs = {engine::Ref<engine::GameObject>(dashboard)};
     return canvas;
 }

@@ -24,7 +24,9 @@
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/race/RaceFlowFixture.h"
+#include "engine/scene/Prefabs.h"
 #include "scenes/prefabs/DrivingControls.h"
+#include "scenes/prefabs/HudPrefabs.h"
 #include "scenes/prefabs/PressableNames.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/networks/IronHelper.h"
@@ -76,7 +78,11 @@ protected:
     /// the car stands on the grid while the level still sets up.
     void StartRace(bool autoGas = false, bool untilPlay = true) {
         GameObject* canvas = GameObject::Create("Canvas");
-        game::BuildDrivingControls(canvas->transform(), autoGas);
+        if (autoGas) {
+            game::BuildDrivingControls(canvas->transform(), true);
+        } else {
+            ASSERT_NE(engine::Prefabs::Instantiate(game::kHudCanvasPrefab), nullptr) << "the HUD with its controls";
+        }
         game::BuildControlSettings(canvas->transform());
         world->UseLevel(game::GameMode::Time, {60, 75, 90});
         ASSERT_NE(world->StartRace(), nullptr);
@@ -205,7 +211,7 @@ TEST_F(DrivingControlsRaceTest, HoldingTheNitroButtonInPlayStartsNitroAndSpendsA
     EXPECT_TRUE(vehicle.nitroActive());
     EXPECT_EQ(vehicle.nitroCharges(), charges - 1);
     ASSERT_TRUE(UiQuery::Up(names::kButtonNitro));
-    EXPECT_EQ(posts, 1) << "the release clicks the button, which fires the boost";
+    EXPECT_EQ(posts, 0) << "the release clicks the button, which fires nothing while the boost runs";
 }
 
 TEST_F(DrivingControlsRaceTest, TheShieldButtonRaisesTheShieldAndSpendsOne) {
@@ -231,6 +237,7 @@ TEST_F(DrivingControlsRaceTest, AnEmptyStockOffersTwoForAVideoAndAddsThemOnlyOnS
     auto* nitro = Named(names::kButtonNitro)->GetComponent<game::UIButtonBoost>();
     std::vector<int> added;
     nitro->AddMoreItem.AddListener([&](const engine::ActionArgument& a) { added.push_back(std::get<int>(a)); });
+    game::DataManager::UserData->SetNitro(0);
     nitro->SetTotal(0);
     EXPECT_EQ(Named(names::kNitroGetByAdsText)->GetComponent<engine::Text>()->text(), "FREE +2");
     EXPECT_TRUE(Named(names::kNitroGetByAds)->activeSelf());
@@ -250,8 +257,14 @@ TEST_F(DrivingControlsRaceTest, AnEmptyStockOffersTwoForAVideoAndAddsThemOnlyOnS
     EXPECT_TRUE(added.empty()) << "closed without the reward";
 
     world->fakes.ironSource->show(engine::AdFormat::Rewarded) = engine::AdShowScript::Full(engine::AdFormat::Rewarded);
+    const int carCharges = world->Car()->carController->nitroCharges();
+    const int profileNitro = game::DataManager::UserData->nitro();
     ASSERT_TRUE(UiQuery::Press(names::kButtonNitro));
-    world->Seconds(3);
+    for (int frame = 0; frame < 150 && added.empty(); ++frame) Step();
+    EXPECT_EQ(game::DataManager::UserData->nitro(), profileNitro + 2) << "the profile at once";
+    EXPECT_EQ(world->Car()->carController->nitroCharges(), carCharges) << "the car not yet";
+    world->Seconds(0.6f);
+    EXPECT_EQ(world->Car()->carController->nitroCharges(), carCharges + 2) << "the car half a second later";
     EXPECT_EQ(world->fakes.ironSource->CountCalls("Show", engine::AdFormat::Rewarded), 2);
     EXPECT_EQ(added, std::vector<int>{2});
 }
