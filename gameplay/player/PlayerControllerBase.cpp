@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
@@ -15,6 +16,8 @@
 #include "gameplay/RaceHooks.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/cameras/CameraHub.h"
+#include "gameplay/effects/CarContact.h"
+#include "gameplay/effects/CarDeco.h"
 #include "gameplay/effects/FxManager.h"
 #include "ui/race/UIFakePlayer.h"
 
@@ -102,9 +105,14 @@ void PlayerControllerBase::Init() {
         return;
     }
     carController->SetControlFlags(0);
+    if (!deco) deco = GetComponent<CarDeco>();
+    if (deco) deco->Init();
     if (!carTranform) carTranform = carController->transform();
     if (!pointController) pointController = carTranform->gameObject()->GetComponent<AIPointController>();
-    if (!contactBody) {
+    if (!contactController) contactController = carTranform->gameObject()->GetComponent<CarContact>();
+    if (contactController && contactController->bodyCollider()) {
+        contactBody = contactController->bodyCollider()->gameObject();
+    } else if (!contactBody) {
         engine::Transform* bodyObject = carTranform->Find("Body");
         contactBody = bodyObject ? bodyObject->gameObject() : carTranform->gameObject();
     }
@@ -430,6 +438,10 @@ void PlayerControllerBase::DoTeleport() {
         self->teleportGhost_ = false;
         self->RefreshGhostLayer();
     }, true).SetTarget(gameObject());
+}
+
+void PlayerControllerBase::Explode(int vibrationLevel) {
+    if (deco) deco->Explosion(kExplosionForce, vibrationLevel);
 }
 
 void PlayerControllerBase::PlayExplosionEffect() {

@@ -5,7 +5,8 @@
 // teleport back to the track after a failure, damage and destruction, a timed
 // shield and nitro energy boosts. AutoPilot derives from it and drives.
 //
-// The ghost layer: the contact body (the car's "Body" collider object) is on
+// The ghost layer: the contact body (the object of the car contact handler's
+// body collider; without a handler the car's "Body" child) is on
 // "UnContactPlayer", passing through other cars, while any of its reasons
 // holds (the shield, a destruction awaiting its teleport, or the 4 s of
 // unscaled time after a teleport), and on "Player" otherwise.
@@ -35,6 +36,8 @@ namespace game {
 
 class AIPointController;
 class CameraHub;
+class CarContact;
+class CarDeco;
 class UIFakePlayer;
 
 /// The controls a car accepts. A setting v ≥ 1 is bit v − 1 of the control
@@ -78,6 +81,9 @@ public:
     engine::Ref<engine::VehicleController> carController;
     /// The camera mount points (the car body stands in without one).
     engine::Ref<CameraHub> cameraHub;
+    /// The car's contact handler (on carTranform) and decoration (on this object).
+    engine::Ref<CarContact> contactController;
+    engine::Ref<CarDeco> deco;
     /// The object whose physics layer the ghost layer switches.
     engine::Ref<engine::GameObject> contactBody;
     /// The name card above the car (none on a car without one).
@@ -177,8 +183,8 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override;
 
 protected:
-    /// The car's explosion (decoration): no effect yet.
-    void Explode(int /*vibrationLevel*/) {}
+    /// The car's explosion (decoration) with kExplosionForce.
+    void Explode(int vibrationLevel);
     /// The teleport's explosion effect at the car, for 2 s.
     void PlayExplosionEffect();
     /// The car finished its last lap (it is not sent back into the race).

@@ -18,6 +18,8 @@
 #include "engine/vehicle/RaycastVehicleController.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/ai/AutoPilot.h"
+#include "gameplay/effects/CarContact.h"
+#include "gameplay/effects/CarDeco.h"
 #include "gameplay/player/SpinController.h"
 
 #include <cmath>
@@ -297,6 +299,10 @@ GameObject* BuildCar(const std::string& name) {
         vehicle->SetWheelTransform(i, wheel->transform());
     }
 
+    auto* contact = root->AddComponent<CarContact>();
+    contact->body = box;
+    contact->SetUp();
+    root->AddComponent<CarDeco>()->body = body;
     ReadPoints(r, r.Block(*model, "pointController"), *root->AddComponent<AIPointController>());
     auto* driver = root->AddComponent<AutoPilot>();
     ReadDriver(r, r.Block(*model, "autoPilot"), *driver);
