@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/vehicle/RaycastVehicleController.h"
@@ -20,6 +21,7 @@
 #include "gameplay/ai/AutoPilot.h"
 #include "gameplay/effects/CarContact.h"
 #include "gameplay/effects/CarDeco.h"
+#include "gameplay/effects/DeformController.h"
 #include "gameplay/player/SpinController.h"
 
 #include <cmath>
@@ -282,7 +284,8 @@ GameObject* BuildCar(const std::string& name) {
     box->SetSize(size);
     box->SetCenter(center);
     box->SetMaterial({0.3f, 0.0f});
-    AddRenderer(chassis, BoxMesh(size, center), look.paint);
+    // Quads of the body's faces, so that hits can dent it.
+    AddRenderer(chassis, engine::PrimitiveMesh::Box(size, 6, center), look.paint);
     auto* glass = GameObject::Create("Glass", chassis->transform());
     const Vector3 cabin{size.x * 0.8f, size.y * 0.55f, size.z * 0.45f};
     AddRenderer(glass, BoxMesh(cabin, center + Vector3(0, (size.y + cabin.y) * 0.5f, -size.z * 0.05f)), look.glass);
@@ -303,6 +306,9 @@ GameObject* BuildCar(const std::string& name) {
     contact->body = box;
     contact->SetUp();
     root->AddComponent<CarDeco>()->body = body;
+    auto* dents = root->AddComponent<DeformController>();
+    dents->useDeform = true;
+    dents->meshFilters = {chassis->GetComponent<engine::MeshFilter>()};
     ReadPoints(r, r.Block(*model, "pointController"), *root->AddComponent<AIPointController>());
     auto* driver = root->AddComponent<AutoPilot>();
     ReadDriver(r, r.Block(*model, "autoPilot"), *driver);

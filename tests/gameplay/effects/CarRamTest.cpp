@@ -5,7 +5,11 @@
 #include "engine/vehicle/VehicleController.h"
 #include "framework/core/GameState.h"
 #include "gameplay/ai/AutoPilot.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshFilter.h"
+#include "framework/quality/QualityManager.h"
 #include "gameplay/effects/CarContact.h"
+#include "gameplay/effects/DeformController.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "support/EngineFixture.h"
 #include "support/game/RaceWorld.h"
@@ -73,6 +77,35 @@ TEST_F(CarRamTest, ARamAtSixtyIsStrongAndAtTwentyItIsNot) {
     EXPECT_GT(slow, 0);
     EXPECT_LT(slow, strongHit);
     EXPECT_GT(fast, strongHit);
+}
+
+TEST_F(CarRamTest, AWallHitAtHighQualityDentsTheFrontOnly) {
+    Base::QualityManager::SetQuality(Base::Quality::High);
+    world->UseLevel(game::GameMode::Pvp, {0, 1, 2});
+    ASSERT_NE(world->StartRace(), nullptr);
+    ASSERT_TRUE(world->RunUntil(Base::GameState::Play, 10));
+    world->Brake();
+    game::PlayerControllerBase* player = RaceWorld::Car();
+    auto* dents = player->GetComponent<game::DeformController>();
+    ASSERT_TRUE(dents && dents->initialized);
+    const engine::Vector3 start{RaceWorld::kRingStraightX, 0.5f, 40};
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->transform()->SetPosition(start + engine::Vector3(0, 1, 10));
+    wall->AddComponent<engine::BoxCollider>()->SetSize({8, 3, 1});
+    player->SetPosition(start, engine::Quaternion::identity());
+    for (int frame = 0; frame < 100; ++frame) {
+        if (frame < 40) player->carController->SetSpeed(60);
+        world->Seconds(0.02f);
+    }
+    const auto& original = dents->originalMeshData[0].meshVerts;
+    const auto& now = dents->meshFilters[0]->sharedMesh()->vertices();
+    int moved = 0;
+    for (std::size_t k = 0; k < now.size(); ++k) {
+        if (now[k] == original[k]) continue;
+        ++moved;
+        EXPECT_GT(original[k].z, 0.5f) << "a dent behind the front";
+    }
+    EXPECT_GT(moved, 0);
 }
 
 } // namespace
