@@ -3,6 +3,7 @@
 #include "scenes/prefabs/AdsPrefabs.h"
 #include "scenes/prefabs/CarCustomisation.h"
 #include "scenes/prefabs/CarPrefab.h"
+#include "scenes/prefabs/EndGamePrefabs.h"
 #include "scenes/prefabs/HudPrefabs.h"
 #include "scenes/prefabs/LevelPrefab.h"
 #include "scenes/prefabs/RaceObjects.h"
@@ -17,6 +18,7 @@ void RegisterPrefabs() {
     prefabs::RegisterAdvertyHelper();
     RegisterRacePrefabs();
     RegisterHudPrefabs();
+    prefabs::RegisterEndGameCanvas();
 }
 
 } // namespace game

@@ -101,5 +101,29 @@ inline constexpr const char* kMapModeLabel = "MapModeLabel";
 inline constexpr const char* kMapItem = "MapItem";
 
 // The end-of-race screens.
+inline constexpr const char* kEndGamePanel = "UIEndGame";
+inline constexpr const char* kRevivePanel = "UIRevice";
+inline constexpr const char* kReviveNoThanks = "ReviveNoThanks";
+inline constexpr const char* kReviveFree = "ReviveFree";
+inline constexpr const char* kReviveByAds = "ReviveByAds";
+inline constexpr const char* kReviveByHardCurrency = "ReviveByHardCurrency";
+inline constexpr const char* kReviveNumber = "ReviveCountDownNumber";
+inline constexpr const char* kReviveCircle = "ReviveCountDownCircle";
+inline constexpr const char* kRewardPanel = "UIReward";
+inline constexpr const char* kRewardClaimByAd = "RewardClaimByAd";
+inline constexpr const char* kRewardAddByAd = "RewardAddProcessByAd";
+inline constexpr const char* kRewardNoThanks = "RewardNoThanks";
+inline constexpr const char* kRewardSelect = "RewardSelect";
+inline constexpr const char* kRewardPercent = "RewardPercent";
+inline constexpr const char* kResultPanel = "UIResult";
+inline constexpr const char* kResultRestart = "ResultRestart";
+inline constexpr const char* kResultNext = "ResultNext";
+inline constexpr const char* kResultScaleByAds = "ResultScaleRewardByAds";
+inline constexpr const char* kResultScaleFTUE = "ResultScaleRewardFTUE";
+inline constexpr const char* kResultNoScale = "ResultNoScale";
+inline constexpr const char* kResultLevelReward = "ResultLevelReward";
+inline constexpr const char* kResultBonus = "ResultBonusReward";
+inline constexpr const char* kResultTotal = "ResultTotalReward";
+inline constexpr const char* kResultStatistics = "ResultStatistics";
 
 } // namespace game::names

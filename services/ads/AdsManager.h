@@ -105,6 +105,8 @@ public:
     static bool IsTimeToShowAds();
     static bool IsTimeToShowAdOpen();
     static bool IsNotShowAds();
+    /// A full-screen ad (interstitial, rewarded or app-open) is on screen.
+    static bool IsFullScreenAdOnScreen();
     /// The pacing clock (local date and time).
     static engine::DateTime LastTimeShowAd();
     static void SetLastTimeShowAd(engine::DateTime time);

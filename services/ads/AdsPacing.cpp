@@ -36,6 +36,10 @@ bool AdsManager::IsNotShowAds() {
     return user->isVIP() || user->isRemovedAds();
 }
 
+bool AdsManager::IsFullScreenAdOnScreen() {
+    return onScreen_[Slot(AdType::Inter)] || onScreen_[Slot(AdType::Reward)] || onScreen_[Slot(AdType::AppOpen)];
+}
+
 void AdsManager::TrackOnScreen(AdType adType, AdEvent adEvent) {
     if (!IsFullScreen(adType)) return;
     switch (adEvent) {
