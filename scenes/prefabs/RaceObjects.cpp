@@ -6,6 +6,7 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/GameStateListener.h"
+#include "gameplay/cameras/GameplayCameraManager.h"
 #include "gameplay/effects/FxManager.h"
 #include "gameplay/effects/FxPoolObject.h"
 #include "gameplay/player/Player.h"
@@ -19,13 +20,23 @@ namespace {
 
 const bool kRegistered = [] {
     engine::ActionRegistry::RegisterVoid<GameplayController>("RebornAtCheckPoint", &GameplayController::RebornAtCheckPoint);
+    // The camera manager lives outside these objects; its switches act on the live one.
+    engine::ActionRegistry::Register<GameplayController>(
+        "Camera3rd", [](GameplayController&, const engine::ActionArgument&) { GameplayCameraManager::Camera3rd(); });
+    engine::ActionRegistry::Register<GameplayController>(
+        "SetLastStateRun",
+        [](GameplayController&, const engine::ActionArgument&) { GameplayCameraManager::SetLastStateRun(); });
     return true;
 }();
 
 void AddReviveListener(engine::GameObject& holder, engine::GameObject& controller, Base::GameState state) {
     auto* listener = holder.AddComponent<Base::GameStateListener>();
     listener->state = state;
-    listener->onStateChanged.AddBinding(&controller, std::string(GameplayController::StaticTypeName()), "RebornAtCheckPoint");
+    const std::string type(GameplayController::StaticTypeName());
+    // Back at the checkpoint, the player's camera behind the car again.
+    for (const char* operation : {"RebornAtCheckPoint", "Camera3rd", "SetLastStateRun"}) {
+        listener->onStateChanged.AddBinding(&controller, type, operation);
+    }
 }
 
 /// An inactive effect template under `parent`: one burst of `count` particles.
