@@ -16,10 +16,15 @@ namespace game {
 
 void UIEndGame::Awake() {
     if (!anim) anim = GetComponent<Base::UIAnim>();
-    // The screens start hidden; activating them once lets them set themselves up.
-    if (uiRevice) uiRevice->gameObject()->SetActive(true);
-    if (uiResult) uiResult->gameObject()->SetActive(true);
-    if (uiReward) uiReward->gameObject()->SetActive(true);
+    // Activating the screens once lets them set themselves up; they then wait
+    // hidden until the flow shows them (none flashes up with the panel).
+    for (engine::Component* screen : {static_cast<engine::Component*>(uiRevice.get()),
+                                      static_cast<engine::Component*>(uiResult.get()),
+                                      static_cast<engine::Component*>(uiReward.get())}) {
+        if (!screen) continue;
+        screen->gameObject()->SetActive(true);
+        screen->gameObject()->SetActive(false);
+    }
     stateChanged_ = Base::GameStateManager::OnGameStateChanged.Subscribe(this, &UIEndGame::OnGameStateChanged);
 }
 

@@ -4,6 +4,7 @@
 #include "data/config/GameConfig.h"
 #include "data/currency/CurrencyManager.h"
 #include "data/managers/DataManager.h"
+#include "data/managers/SaveSchema.h"
 #include "data/profile/UserData.h"
 #include "data/stages/StageDatas.h"
 #include "engine/base/ProcessState.h"
@@ -20,6 +21,7 @@
 #include "support/EngineFixture.h"
 #include "support/game/FakeAds.h"
 #include "support/game/RaceWorld.h"
+#include "scenes/prefabs/UiParts.h"
 #include "ui/results/UIEndGame.h"
 
 #include <algorithm>
@@ -39,6 +41,7 @@ protected:
         EngineTest::SetUp();
         world = std::make_unique<testing_support::RaceWorld>(*engine);
         ads = std::make_unique<testing_support::FakeAds>(*engine, world->fakes);
+        game::ui_parts::MenuCanvas("UIRoot");  // the start scene's UI root
         canvas = engine::Prefabs::Instantiate(game::prefabs::kEndGameCanvasPrefab);
         panel = canvas->GetComponentInChildren<game::UIEndGame>(true);
         game::DataManager::GameConfig->SetTeleportCount(0);
@@ -104,7 +107,9 @@ TEST_F(EndOfRaceTest, AWonRaceGoesThroughTheRewardToTheResultPaysOnceAndMovesOn)
     EXPECT_EQ(StatusOf(panel->anim), Base::UIAnimStatus::IsShow);
     EXPECT_EQ(StatusOf(panel->uiReward->anim), Base::UIAnimStatus::IsShow) << "the reward comes first";
     EXPECT_NE(StatusOf(panel->uiResult->anim), Base::UIAnimStatus::IsShow);
-    for (int i = 0; i < 150 && !engine::UiQuery::FindObject(kResultNoScale); ++i) world->Seconds(0.1f);
+    for (int i = 0; i < 150 && !engine::UiQuery::FindObject(kResultNoScale); ++i) {
+        world->Seconds(0.1f);
+    }
     ASSERT_EQ(StatusOf(panel->uiResult->anim), Base::UIAnimStatus::IsShow);
     ASSERT_NE(game::DataManager::StageDatas->currentLevel(), level) << "the level moved on";
     const int total = panel->uiResult->totalRewardValue;
