@@ -4,8 +4,10 @@
 // analytics on fake services, the game data the statistics read), the race
 // objects from their prefab, a level built in code on a shipped map, and a
 // scripted player that follows the map's racing line through the input
-// layer's scripted source. Frames are 0.02 s, one physics step each; nothing
-// of the camera, HUD, mini map or traffic is present.
+// layer's scripted source. Frames are 0.02 s, one physics step each. The
+// level carries its map camera rig and the cars their camera mounts, but no
+// main camera, camera manager, HUD, mini map or traffic is present
+// (prefabs::BuildRaceCameras adds the cameras).
 #include "data/stages/GameMode.h"
 #include "engine/base/Math.h"
 #include "engine/events/Subscription.h"
