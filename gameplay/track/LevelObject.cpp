@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "gameplay/ai/WayPointContainer.h"
+#include "gameplay/track/FallOutZone.h"
 #include "gameplay/track/LevelMap.h"
 #include "gameplay/track/TrackData.h"
 #include "gameplay/track/TrackGeometry.h"
@@ -79,7 +80,7 @@ GameObject* BuildLevelObject(const std::string& resourcePath) {
     map->startCarControl = data->levelMap.startCarControl;
     map->cameraTrackDistance = data->levelMap.cameraTrackDistance;
     map->Init();
-    TrackObjectBuilder::Build(*root, *data);
+    if (GameObject* objects = TrackObjectBuilder::Build(*root, WithFallOutZone(*data))) HideFallOutZone(*objects);
     return root;
 }
 

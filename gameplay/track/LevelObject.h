@@ -3,8 +3,8 @@
 // (TrackGeometry) and its LevelMap, start slots, checkpoints and grid centre
 // as children, and a WayPointContainer whose points come from the racing line
 // (the centre line when the map has none or too short a one), each facing the
-// next. The map's "levelMap" block gives the level's race settings. It places
-// no track objects and no traffic.
+// next. The map's "levelMap" block gives the level's race settings. Its placed
+// objects are built under it, with the fall-out zone under the whole map.
 #include <string>
 
 namespace engine {
