@@ -2,6 +2,7 @@
 #include "gameplay/RaceFixture.h"
 #include "gameplay/track/ContactFeedback.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -66,6 +67,50 @@ TEST_F(ContactFeedbackTest, RelaysReportEachContactObjectOnce) {
     ASSERT_EQ(game::CollisionContactObjectFeedback::Of(*car.controller), collisions);
     collisions->PassContact(*gate->GetComponent<game::ContactObject>());
     EXPECT_EQ(heard, (std::vector<std::string>{"passed Gate"}));
+}
+
+TEST_F(ContactFeedbackTest, GatingBySideAndAllowance) {
+    testing_support::TestCar player = MakeCar("Player", false);
+    testing_support::TestCar bot = MakeCar("Bot", true);
+    int row = 0;
+    for (bool playerOnly : {false, true}) {
+        for (bool botOnly : {false, true}) {
+            for (int hitTime : {0, 1, 99999}) {
+                for (bool byBot : {false, true}) {
+                    SCOPED_TRACE("row " + std::to_string(row++) + ": playerOnly " + std::to_string(playerOnly) + ", botOnly " +
+                                 std::to_string(botOnly) + ", hitTime " + std::to_string(hitTime) + (byBot ? ", a bot" : ", the player"));
+                    auto* object = engine::GameObject::Create("Gate")->AddComponent<game::ContactObject>();
+                    object->playerOnly = playerOnly;
+                    object->botOnly = botOnly;
+                    object->hitTime = hitTime;
+                    int raised = 0;
+                    object->onContact.AddListener([&raised] { ++raised; });
+                    game::PlayerControllerBase& car = *(byBot ? bot : player).controller;
+                    const bool side = byBot ? !playerOnly : !botOnly;
+                    const int accepted = side ? std::min(hitTime, 3) : 0;
+                    int seen = 0;
+                    for (int i = 0; i < 3; ++i) seen += object->Contact(car) ? 1 : 0;
+                    EXPECT_EQ(seen, accepted);
+                    EXPECT_EQ(raised, accepted);
+                    EXPECT_EQ(object->hitTime, hitTime - accepted);
+                    EXPECT_EQ(object->owner.get(), accepted > 0 ? &car : nullptr);
+                    engine::DestroyImmediate(object->gameObject());
+                }
+            }
+        }
+    }
+    // Leaving counts too with useContactExit, until the allowance runs out; then leaving raises nothing.
+    auto* gate = engine::GameObject::Create("Gate")->AddComponent<game::ContactObject>();
+    gate->useContactExit = true;
+    gate->hitTime = 3;
+    std::vector<std::string> events;
+    gate->onContact.AddListener([&events] { events.push_back("contact"); });
+    gate->onExit.AddListener([&events] { events.push_back("exit"); });
+    const std::vector<bool> results = {gate->Contact(*player.controller), gate->ContactExit(*player.controller),
+                                       gate->Contact(*player.controller), gate->ContactExit(*player.controller)};
+    EXPECT_EQ(results, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(events, (std::vector<std::string>{"contact", "contact", "exit", "contact"}));
+    EXPECT_FALSE(gate->ContactExit(*bot.controller)) << "a bot is refused by side first";
 }
 
 TEST_F(ContactFeedbackTest, AddForceToContactPushesOnlyWhenItMay) {
