@@ -45,6 +45,9 @@ std::optional<std::string> ParseIpAddress(std::string_view text) {
     if (first == std::string_view::npos) return std::nullopt;
     const auto last = text.find_last_not_of(" \t\r\n");
     std::string address(text.substr(first, last - first + 1));
+    // The address goes into the next request's path: only an address's own
+    // characters (inet_pton would stop at an embedded NUL and pass the rest).
+    if (address.find_first_not_of("0123456789abcdefABCDEF.:") != std::string::npos) return std::nullopt;
     unsigned char buffer[16];
     if (inet_pton(AF_INET, address.c_str(), buffer) == 1 || inet_pton(AF_INET6, address.c_str(), buffer) == 1) {
         return address;

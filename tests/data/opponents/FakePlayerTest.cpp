@@ -187,6 +187,8 @@ TEST(IpAddressTest, OnlyRealAddressesPass) {
     for (const char* bad : {"", "   ", "10.0.0", "10.0.0.1/x", "host.example", "1.2.3.4 5.6.7.8", "<html>"}) {
         EXPECT_FALSE(game::ParseIpAddress(bad)) << bad;
     }
+    using namespace std::string_literals;
+    EXPECT_FALSE(game::ParseIpAddress("b8::1\0/../x"s)) << "an embedded NUL hides the rest from the address check";
 }
 
 } // namespace
