@@ -134,10 +134,10 @@ BoostBarsToWire BuildCounters(engine::Transform* canvas) {
 
 } // namespace
 
-engine::GameObject* BuildHudCanvas(const std::string& name) {
+engine::GameObject* BuildHudCanvas(const std::string& /*templateName*/) {
     engine::ActivationScope scope;
     const engine::Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-    engine::GameObject* canvas = Rect(name, nullptr, screen);
+    engine::GameObject* canvas = Rect(names::kHudCanvas, nullptr, screen);
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<GameStatsFeed>();
     auto* hud = canvas->AddComponent<UIInGame>();

@@ -16,8 +16,8 @@ namespace game {
 
 inline constexpr const char* kHudCanvasPrefab = "UI/HudCanvas";
 
-/// Builds the template; its root carries the canvas and `UIInGame`.
-engine::GameObject* BuildHudCanvas(const std::string& name);
+/// Builds the template; its root, named as in PressableNames.h, carries the canvas and `UIInGame`.
+engine::GameObject* BuildHudCanvas(const std::string& templateName);
 void RegisterHudPrefabs();
 
 } // namespace game

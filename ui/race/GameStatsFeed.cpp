@@ -27,6 +27,13 @@ void GameStatsFeed::OnDisable() {
                                       StatisticsListener(this, &GameStatsFeed::OnPathDistance));
 }
 
+void GameStatsFeed::OnDestroy() {
+    GameStats::SetSpeed(0);
+    GameStats::SetSpeedMax(0);
+    GameStats::SetRank(0);
+    GameStats::SetProcess(0);
+}
+
 void GameStatsFeed::OnSpeed(float kmh) {
     // The top speed first: the speed read-out divides by it.
     PlayerControllerBase* car = GameplayController::PlayerController();

@@ -2,7 +2,8 @@
 // Feeds the live race figures of the game statistics from the player's
 // statistic bus: the speed and the car's top speed now (km/h), the place
 // (order + 1) and the progress (distance driven over the path length times
-// the laps, 0..1).
+// the laps, 0..1). The figures go back to 0 with the HUD, so that the next
+// race announces its first figures even when they equal the last race's.
 #include "engine/core/Component.h"
 
 namespace game {
@@ -16,6 +17,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 };
 
 } // namespace game

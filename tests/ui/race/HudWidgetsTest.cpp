@@ -14,6 +14,7 @@
 #include "scenes/prefabs/HudPrefabs.h"
 #include "scenes/prefabs/Prefabs.h"
 #include "scenes/prefabs/PressableNames.h"
+#include "services/stats/GameStats.h"
 #include "ui/race/RaceCounters.h"
 #include "ui/race/RaceInfoWidgets.h"
 #include "ui/race/UIPerfectToast.h"
@@ -139,6 +140,19 @@ TEST_F(HudWidgetsTest, TheSpeedFillIsZeroWithoutATopSpeed) {
     speed->SetSpeed(100.4f);
     EXPECT_FLOAT_EQ(speed->speedImage->fillAmount(), 100.4f / 200);
     EXPECT_EQ(Shown(names::kHudSpeed), "100");
+}
+
+TEST_F(HudWidgetsTest, TheRaceFiguresGoBackToZeroWithTheHud) {
+    game::GameStats::SetRank(1);
+    game::GameStats::SetSpeed(120);
+    game::GameStats::SetSpeedMax(200);
+    game::GameStats::SetProcess(1);
+    engine::Destroy(engine::GameObject::Find(names::kHudCanvas));
+    Step();
+    EXPECT_EQ(game::GameStats::Rank(), 0) << "the next race's first place is announced";
+    EXPECT_EQ(game::GameStats::Speed(), 0);
+    EXPECT_EQ(game::GameStats::SpeedMax(), 0);
+    EXPECT_EQ(game::GameStats::Process(), 0);
 }
 
 } // namespace
