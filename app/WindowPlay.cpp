@@ -24,8 +24,8 @@ bool NamedBackOrPause(const std::string& name) {
 
 void CollectBackButtons(engine::GameObject& object, engine::Button*& topmost) {
     if (!object.activeInHierarchy()) return;
-    if (auto* button = object.GetComponent<engine::Button>(); button && button->IsInteractable() &&
-                                                              NamedBackOrPause(object.name())) {
+    if (auto* button = object.GetComponent<engine::Button>();
+        button && button->IsInteractable() && NamedBackOrPause(object.name())) {
         topmost = button;
     }
     for (const auto& child : object.children()) CollectBackButtons(*child, topmost);
@@ -35,7 +35,8 @@ void CollectBackButtons(engine::GameObject& object, engine::Button*& topmost) {
 
 bool PressBackOrPause() {
     engine::Button* topmost = nullptr;
-    for (engine::Canvas* canvas : engine::UiGeometry::CanvasesInDrawOrder()) CollectBackButtons(*canvas->gameObject(), topmost);
+    for (engine::Canvas* canvas : engine::UiGeometry::CanvasesInDrawOrder())
+        CollectBackButtons(*canvas->gameObject(), topmost);
     return topmost && topmost->Press();
 }
 

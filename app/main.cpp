@@ -5,18 +5,19 @@
 #include "app/WindowPlay.h"
 #include "data/content/ContentLoader.h"
 #include "data/managers/DataManager.h"
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "gameplay/GameLayers.h"
 #include "scenes/Scenes.h"
 #include "scenes/prefabs/Prefabs.h"
-#include "gameplay/GameLayers.h"
 
 #include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -69,8 +70,8 @@ int Run(const Options& options) {
 
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
-    const auto frameLength = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(settings.frameDelta));
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.frameDelta));
     int frames = 0;
     while (!engine::Application::quitRequested() && (frameLimit == 0 || frames < frameLimit)) {
         // Closing the window quits as a phone's quit does: the save is written below.

@@ -1,8 +1,8 @@
 // Frame-loop costs: a frame of many live components, and starting and
 // finishing many routines.
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/runtime/Engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ public:
 void BM_FrameOf10kComponents(benchmark::State& state) {
     engine::Engine engine;
     for (int i = 0; i < 10'000; ++i) engine::GameObject::Create("o")->AddComponent<Spinner>();
-    engine.Step();  // starts
+    engine.Step(); // starts
     for (auto _ : state) engine.Step();
     state.SetItemsProcessed(state.iterations() * 10'000);
 }

@@ -15,14 +15,15 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/RacingManager.h"
-#include "ui/race/UIRaceOrderController.h"
 #include "scenes/prefabs/CameraRigPrefabs.h"
 #include "scenes/prefabs/HudPrefabs.h"
 #include "scenes/prefabs/Prefabs.h"
 #include "scenes/prefabs/RaceOrderPrefabs.h"
 #include "support/TempDir.h"
+#include "ui/race/UIRaceOrderController.h"
 
 #include <benchmark/benchmark.h>
+
 #include <memory>
 #include <vector>
 

@@ -2,19 +2,20 @@
 // agents wandering over the traffic network. Measures one frame that runs
 // exactly one fixed step (physics, vehicles, navigation, contacts), and the
 // simulated seconds that buys per wall second.
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/GameLayers.h"
 #include "engine/physics/Rigidbody.h"
-#include "gameplay/track/TrackGeometry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/testing/CarFactory.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/ai/RacingLineDriver.h"
+#include "gameplay/track/TrackGeometry.h"
 
 #include <benchmark/benchmark.h>
+
 #include <memory>
 
 namespace {

@@ -17,8 +17,9 @@
 #include "gameplay/track/LevelMap.h"
 #include "support/game/RaceSetup.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <variant>
@@ -69,12 +70,13 @@ void BM_AiRace_8Bots_TestLoop(benchmark::State& state) {
     for (std::size_t i = 0; i < bots.size(); ++i) {
         subscriptions.push_back(bots[i]->pointController->OnTeleport.Subscribe([&teleports] { ++teleports; }));
         // A lap is timed when a car first reaches it (a wrong way or a teleport may step back across the line).
-        bots[i]->pointController->OnLapCountChanged.AddListener([&lapStarts, &best = bestLap, &now, i](const engine::ActionArgument& lap) {
-            const int reached = std::get<int>(lap);
-            if (reached <= best[i]) return;
-            best[i] = reached;
-            lapStarts[i].push_back(now);
-        });
+        bots[i]->pointController->OnLapCountChanged.AddListener(
+            [&lapStarts, &best = bestLap, &now, i](const engine::ActionArgument& lap) {
+                const int reached = std::get<int>(lap);
+                if (reached <= best[i]) return;
+                best[i] = reached;
+                lapStarts[i].push_back(now);
+            });
     }
     double worst = 0;
     for (int step = 0; step < static_cast<int>(90 / kStep); ++step) {

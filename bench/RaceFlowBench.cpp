@@ -14,6 +14,7 @@
 #include "support/game/RaceWorld.h"
 
 #include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <memory>
 

@@ -10,6 +10,7 @@
 #include "gameplay/track/TrackGeometry.h"
 
 #include <benchmark/benchmark.h>
+
 #include <memory>
 
 namespace {
@@ -25,8 +26,9 @@ struct RenderedRace {
         auto* track = TrackGeometry::Spawn(data)->GetComponent<TrackGeometry>();
         for (std::size_t i = 0; i < 8; ++i) {
             const float hue = static_cast<float>(i) / 8.0f;
-            auto* car = CreateCar("Car" + std::to_string(i), data.startSlots[i].position, Quaternion::Euler(data.startSlots[i].rotation),
-                                  1200, Color(0.3f + 0.7f * hue, 0.9f - 0.8f * hue, 0.2f + 0.5f * (1 - hue)));
+            auto* car = CreateCar("Car" + std::to_string(i), data.startSlots[i].position,
+                                  Quaternion::Euler(data.startSlots[i].rotation), 1200,
+                                  Color(0.3f + 0.7f * hue, 0.9f - 0.8f * hue, 0.2f + 0.5f * (1 - hue)));
             auto* driver = car->AddComponent<RacingLineDriver>();
             driver->SetPath(track->racingPath());
             driver->SetCruiseSpeed(100.0f + 4.0f * static_cast<float>(i));

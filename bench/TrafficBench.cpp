@@ -4,20 +4,21 @@
 // step each) over 30 s of racing.
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/GameState.h"
 #include "framework/quality/QualityManager.h"
-#include "engine/core/GameObject.h"
 #include "gameplay/traffic/AICityCar.h"
 #include "gameplay/traffic/TrafficController.h"
 #include "support/TempDir.h"
 #include "support/game/RaceWorld.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -54,7 +55,8 @@ void TestCityRaceWithTraffic(benchmark::State& state) {
         for (int frame = 0; frame < 30 * 50; ++frame) {
             const auto begin = std::chrono::steady_clock::now();
             engine->Step(0.02f);
-            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+            const double us =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
             total += us;
             worst = std::max(worst, us);
             ++steps;

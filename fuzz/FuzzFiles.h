@@ -5,13 +5,14 @@
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
-#include <unistd.h>
 
 namespace fuzz {
 

@@ -1,9 +1,8 @@
 // Fuzzes the preference store's file: whatever the file holds, reading it
 // never fails, an unreadable file is set aside with a warning, and what is
 // stored afterwards reads back after the store is read again.
-#include "fuzz/FuzzFiles.h"
-
 #include "engine/io/PlayerPrefs.h"
+#include "fuzz/FuzzFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using engine::PlayerPrefs;

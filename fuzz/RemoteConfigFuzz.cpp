@@ -2,12 +2,11 @@
 // fetched and activated, its values copied into the game configuration as the
 // start-up does, and every guarded value read. A malformed file is refused
 // with an error line.
-#include "fuzz/FuzzFiles.h"
-
 #include "data/config/GameConfig.h"
 #include "engine/io/MainThread.h"
 #include "engine/sdk/OfflineRemoteConfig.h"
 #include "engine/sdk/Services.h"
+#include "fuzz/FuzzFiles.h"
 #include "services/analytics/FirebaseManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::LogCapture log;
     bool fetched = false;
-    remote->Fetch(0, [&fetched](const engine::TaskResult& task) { fetched = task.status == engine::TaskStatus::Completed; });
+    remote->Fetch(
+        0, [&fetched](const engine::TaskResult& task) { fetched = task.status == engine::TaskStatus::Completed; });
     engine::MainThread::Drain();
     if (!fetched) fuzz::RequireLogged(log, engine::LogLevel::Error);
     remote->Activate({});

@@ -1,13 +1,12 @@
 // Fuzzes a map file: loading it as a map resource either gives a map or
 // refuses it with an error line; a map it gives builds its road geometry.
 #include "fuzz/FuzzFiles.h"
-
-#include "gameplay/track/TrackData.h"
 #include "gameplay/track/CatmullRomPath.h"
+#include "gameplay/track/TrackData.h"
 #include "gameplay/track/TrackMesh.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    (void)fuzz::Folder();  // the assets root is the temporary folder from here on
+    (void)fuzz::Folder(); // the assets root is the temporary folder from here on
     fuzz::WriteInput(engine::Resources::FileFor("Maps/Fuzzed"), {data, size});
     engine::LogCapture log;
     auto map = engine::TrackData::Load("Maps/Fuzzed");

@@ -5,9 +5,10 @@
 #include "data/opponents/FakePlayerData.h"
 #include "data/opponents/FakePlayerDataManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -13,8 +13,8 @@ void ConfigureGameLayers() {
         table.ignored.emplace_back(GameLayers::UnContactPlayer, other);
     }
     for (int layer = 0; layer < engine::PhysicsLayers::kCount; ++layer) {
-        const bool touches = layer == engine::PhysicsLayers::Default || layer == GameLayers::Road ||
-                             layer == GameLayers::Obstacle;
+        const bool touches =
+            layer == engine::PhysicsLayers::Default || layer == GameLayers::Road || layer == GameLayers::Obstacle;
         if (!touches) table.ignored.emplace_back(GameLayers::Effect, layer);
     }
     engine::PhysicsLayers::Configure(table);

@@ -29,7 +29,9 @@ RaceHooks& RaceHooks::Current() {
     return r.hooks && r.owner ? *r.hooks : none;
 }
 
-void RaceHooks::Set(engine::Component* owner, RaceHooks* hooks) { Registered() = {engine::Ref<engine::Component>(owner), hooks}; }
+void RaceHooks::Set(engine::Component* owner, RaceHooks* hooks) {
+    Registered() = {engine::Ref<engine::Component>(owner), hooks};
+}
 
 void RaceHooks::Unregister(const RaceHooks* race) {
     Registration& r = Registered();

@@ -7,9 +7,7 @@
 namespace game {
 
 void RegisterScenes() {
-    engine::SceneManager::Register(kStartScene, 0, [](engine::Scene&) {
-        engine::GameObject::Create("Start");
-    });
+    engine::SceneManager::Register(kStartScene, 0, [](engine::Scene&) { engine::GameObject::Create("Start"); });
 }
 
 } // namespace game

@@ -14,7 +14,8 @@ std::int32_t Guard(std::int32_t& field, bool valid, std::int32_t repaired) {
 }
 
 /// Calls `visit(key, field)` for every remote key, in the order they are read.
-template <class Config, class Visitor> void VisitRemoteFields(Config& c, Visitor&& visit) {
+template <class Config, class Visitor>
+void VisitRemoteFields(Config& c, Visitor&& visit) {
     visit("buildVersion", c.buildVersion);
     visit("FTUEPlay", c.FTUEPlay);
     visit("FTUECharacter", c.FTUECharacter);

@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 
+#include <climits>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <optional>

@@ -6,11 +6,11 @@
 #include "framework/items/ItemData.h"
 #include "framework/items/UpgradeItem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 

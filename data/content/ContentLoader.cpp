@@ -12,7 +12,8 @@ nlohmann::json LoadObject(const std::string& path) {
     return json && json->is_object() ? *json : nlohmann::json::object();
 }
 
-template <class Item> void ReadPart(const AssetReader& r, const nlohmann::json& o, Item& item) {
+template <class Item>
+void ReadPart(const AssetReader& r, const nlohmann::json& o, Item& item) {
     r.ReadItem(o, item);
     r.Read(o, "thumbnail", item.thumbnail);
     r.Read(o, "model", item.model);
@@ -23,9 +24,9 @@ std::shared_ptr<StageLevel> ReadLevel(const AssetReader& r, const nlohmann::json
     r.ReadItem(o, *level);
     std::string mode;
     r.Read(o, "mode", mode);
-    static const std::pair<const char*, GameMode> modes[] = {
-        {"Time", GameMode::Time}, {"Destroy", GameMode::Destroy}, {"Trial", GameMode::Trial},
-        {"Jump", GameMode::Jump}, {"Pvp", GameMode::Pvp},         {"Free", GameMode::Free}};
+    static const std::pair<const char*, GameMode> modes[] = {{"Time", GameMode::Time},   {"Destroy", GameMode::Destroy},
+                                                             {"Trial", GameMode::Trial}, {"Jump", GameMode::Jump},
+                                                             {"Pvp", GameMode::Pvp},     {"Free", GameMode::Free}};
     for (const auto& [name, value] : modes) {
         if (mode == name) level->mode = value;
     }

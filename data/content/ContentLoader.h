@@ -2,9 +2,9 @@
 // The authored data that ships, read from its JSON assets. A missing or
 // malformed asset is logged (by the resource loader, with file and position)
 // and gives an empty collection, so the game goes on without it.
+#include "data/items/PartDatas.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/GameData.h"
-#include "data/items/PartDatas.h"
 #include "data/stages/StageDatas.h"
 #include "data/vehicles/VehicleDatas.h"
 

@@ -84,7 +84,8 @@ engine::Transform* CurrencyManager::Marker(const char* name, engine::Vector3 pos
 
 void CurrencyManager::Start() {
     if (softParticle) softTargetSubscription_ = softParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(true); });
-    if (hardParticle) hardTargetSubscription_ = hardParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(false); });
+    if (hardParticle)
+        hardTargetSubscription_ = hardParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(false); });
 }
 
 void CurrencyManager::OnDestroy() {

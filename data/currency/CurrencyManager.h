@@ -5,15 +5,15 @@
 // manager component shows the change: the balance labels count to the new
 // value, and a gain with a particle effect sends coins from where it was
 // earned to the label, which counts up when they arrive.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
+#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/events/Event.h"
 #include "engine/widgets/Graphic.h"
-#include "framework/particles/ParticleLockAt.h"
 #include "framework/core/GameStateManager.h"
 #include "framework/items/CurrencyType.h"
+#include "framework/particles/ParticleLockAt.h"
 
 #include <any>
 #include <optional>

@@ -20,7 +20,8 @@ const char* CurrencyName(CurrencyType type) {
     return "Other";
 }
 
-template <class T> std::vector<ItemData*> Items(std::vector<std::shared_ptr<T>>& list) {
+template <class T>
+std::vector<ItemData*> Items(std::vector<std::shared_ptr<T>>& list) {
     std::vector<ItemData*> items;
     for (auto& item : list) items.push_back(item.get());
     return items;

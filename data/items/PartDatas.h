@@ -6,8 +6,8 @@
 #include "framework/items/ItemDatas.h"
 
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 namespace game {
 
@@ -36,12 +36,14 @@ public:
 class CharacterData : public ItemData {};
 
 /// A working copy of a collection: every item copied, no current item carried over.
-template <class Collection> std::shared_ptr<Collection> CloneItems(const Collection& original) {
+template <class Collection>
+std::shared_ptr<Collection> CloneItems(const Collection& original) {
     return std::make_shared<Collection>(original); // the collection's copy copies every item
 }
 
 /// Operations shared by the part catalogues.
-template <class T> class PartDatas : public ItemDatas<T> {
+template <class T>
+class PartDatas : public ItemDatas<T> {
 public:
     /// Generic reset, renumbering, then nothing unlocked, owned or selected.
     void ResetData() override {

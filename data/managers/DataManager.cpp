@@ -1,16 +1,16 @@
 #include "data/managers/DataManager.h"
-#include "engine/base/ProcessState.h"
 
 #include "data/managers/DataManagerAccess.h"
-#include "data/opponents/FakePlayerDataManager.h"
-#include "framework/debug/VersionInfo.h"
-#include "framework/notices/MessageNotice.h"
-#include "framework/notices/Toast.h"
 #include "data/managers/SaveSchema.h"
+#include "data/opponents/FakePlayerDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
+#include "framework/debug/VersionInfo.h"
+#include "framework/notices/MessageNotice.h"
+#include "framework/notices/Toast.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +18,8 @@ namespace game {
 
 namespace {
 
-template <class Collection> std::shared_ptr<Collection> CloneOf(const std::shared_ptr<Collection>& authored) {
+template <class Collection>
+std::shared_ptr<Collection> CloneOf(const std::shared_ptr<Collection>& authored) {
     return authored ? authored->Clone() : nullptr;
 }
 
@@ -56,9 +57,7 @@ void DataManager::OnApplicationQuit() {
     if (saveOnQuit) Save();
 }
 
-void DataManager::RemapReferences(const engine::ObjectRemap& map) {
-    map.Remap(playerInfo);
-}
+void DataManager::RemapReferences(const engine::ObjectRemap& map) { map.Remap(playerInfo); }
 
 void DataManager::Load() {
     UpdateVersionInfo();
@@ -182,9 +181,7 @@ void DataManager::SetFakeInfo(std::shared_ptr<FakePlayerBase> info) {
 void DataManager::OnGameStateChanged(Base::GameState current, Base::GameState last, const std::any&) {
     if (!GameConfig || !UserData || !VehicleDatas) return;
     switch (current) {
-    case Base::GameState::Complete:
-        ++UserData->totalWin;
-        [[fallthrough]];
+    case Base::GameState::Complete: ++UserData->totalWin; [[fallthrough]];
     case Base::GameState::GameOver: {
         ++UserData->totalComplete;
         auto vehicle = VehicleDatas->current();
@@ -207,11 +204,12 @@ void DataManager::UpdateInfo() {
     if (!UserData || !StageDatas || !playerInfo) return;
     auto stage = StageDatas->current();
     auto level = StageDatas->currentLevel();
-    playerInfo->SetText(fmt::format(
-        "PLAYER INFO:\nWin - Compelete - Play: {} - {} - {}\nWin - Lose Streak: {} - {}\nPoint: {}\nStage - Level: {} - {}",
-        UserData->totalWin, UserData->totalComplete, UserData->totalPlay(), UserData->winStreak(),
-        UserData->loseStreak(), UserData->levelPoint(), stage ? stage->name : std::string(),
-        level ? level->name : std::string()));
+    playerInfo->SetText(
+        fmt::format("PLAYER INFO:\nWin - Compelete - Play: {} - {} - {}\nWin - Lose Streak: {} - {}\nPoint: {}\nStage "
+                    "- Level: {} - {}",
+                    UserData->totalWin, UserData->totalComplete, UserData->totalPlay(), UserData->winStreak(),
+                    UserData->loseStreak(), UserData->levelPoint(), stage ? stage->name : std::string(),
+                    level ? level->name : std::string()));
 }
 
 void DataManager::UpdateVersionInfo() {
@@ -257,12 +255,13 @@ std::string DataManager::ProfileLine() {
     if (!UserData) return "profile: not loaded";
     auto vehicle = VehicleDatas ? VehicleDatas->current() : nullptr;
     auto level = StageDatas ? StageDatas->currentLevel() : nullptr;
-    return fmt::format("profile: {}, Cash {}, Token {}, races {} (won {}, finished {}), level point {}, vehicle {}, "
-                       "level {}, build {} (installed {}){}",
-                       UserData->name, UserData->totalSoftCurrency(), UserData->totalHardCurrency(),
-                       UserData->totalPlay(), UserData->totalWin, UserData->totalComplete, UserData->levelPoint(),
-                       vehicle ? vehicle->id : "-", level ? level->id : "-", UserData->versionCurrent(),
-                       UserData->versionInstall(), UserData->isFirstTime() ? ", first run" : "");
+    return fmt::format(
+        "profile: {}, Cash {}, Token {}, races {} (won {}, finished {}), level point {}, vehicle {}, "
+        "level {}, build {} (installed {}){}",
+        UserData->name, UserData->totalSoftCurrency(), UserData->totalHardCurrency(), UserData->totalPlay(),
+        UserData->totalWin, UserData->totalComplete, UserData->levelPoint(), vehicle ? vehicle->id : "-",
+        level ? level->id : "-", UserData->versionCurrent(), UserData->versionInstall(),
+        UserData->isFirstTime() ? ", first run" : "");
 }
 
 void DataManager::ResetForTests() {

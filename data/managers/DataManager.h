@@ -2,19 +2,19 @@
 // The holder of every persistent object of the game: builds the working copies
 // of the authored data, reads the save and merges it into them, exposes them
 // to every subsystem and writes everything back as one graph.
+#include "data/items/PartDatas.h"
 #include "data/managers/GameData.h"
 #include "data/opponents/FakePlayerData.h"
-#include "data/items/PartDatas.h"
 #include "data/stages/StageDatas.h"
 #include "data/vehicles/VehicleDatas.h"
 #include "engine/base/Object.h"
-#include "framework/core/GameStateManager.h"
 #include "engine/events/ActionList.h"
 #include "engine/events/Event.h"
-#include "engine/widgets/Graphic.h"
 #include "engine/routine/Routine.h"
-#include "framework/save/DataManagerBase.h"
+#include "engine/widgets/Graphic.h"
 #include "framework/core/GameState.h"
+#include "framework/core/GameStateManager.h"
+#include "framework/save/DataManagerBase.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // the stage, vehicle, wheel and paint collections (and a character list that
 // is always empty).
 #include "data/config/GameConfig.h"
-#include "data/stages/StageDatas.h"
 #include "data/profile/UserData.h"
+#include "data/stages/StageDatas.h"
 #include "data/vehicles/VehicleData.h"
 #include "framework/items/ItemData.h"
 

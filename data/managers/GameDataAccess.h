@@ -2,11 +2,11 @@
 // What the services read and change of the game's data: the profile, the
 // current stage and level, the vehicle collection and the live configuration.
 // The data manager provides it; until one is installed, there is no data.
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 

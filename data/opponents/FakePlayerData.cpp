@@ -22,8 +22,8 @@ NameDatas NameDatas::FromJson(const nlohmann::json& json) {
     NameDatas datas;
     for (const auto& item : json.at("items")) {
         if (!item.is_object()) continue;
-        datas.items.push_back({Text(item, "name"), Text(item, "country"), Text(item, "countryCode"),
-                               Text(item, "ipAddress")});
+        datas.items.push_back(
+            {Text(item, "name"), Text(item, "country"), Text(item, "countryCode"), Text(item, "ipAddress")});
     }
     return datas;
 }

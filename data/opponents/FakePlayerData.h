@@ -1,12 +1,12 @@
 #pragma once
 // Opponent profiles: the nickname records, one race card, and the geolocation
 // answer of the player's country lookup.
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 

@@ -1,16 +1,17 @@
 #include "data/opponents/FakePlayerDataManager.h"
-#include "engine/base/ProcessState.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/io/WebRequest.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace game {
 
@@ -33,7 +34,8 @@ std::string Lower(std::string text) {
     return text;
 }
 
-template <class T> std::vector<T> Shuffled(std::vector<T> items) {
+template <class T>
+std::vector<T> Shuffled(std::vector<T> items) {
     engine::Random::Shuffle(items);
     return items;
 }
@@ -184,8 +186,8 @@ engine::Routine FakePlayerDataManager::GetLocation(FakePlayerDataManager* manage
         if (!geo || geo->country.empty()) {
             engine::Log::Error("Unsuccessful GeoData request: " + (geo ? geo->status : std::string("no data")));
         } else {
-            engine::Log::Info(fmt::format("User's Country: \"{}\"; CountryCode: \"{}\"", geo->country,
-                                          geo->countryCode));
+            engine::Log::Info(
+                fmt::format("User's Country: \"{}\"; CountryCode: \"{}\"", geo->country, geo->countryCode));
             result.country = Lower(geo->country);
             result.countryCode = Lower(geo->countryCode);
         }
@@ -203,7 +205,8 @@ void FakePlayerDataManager::ResetForTests() {
 }
 
 namespace {
-const engine::ProcessState::Registrar kFakePlayerDataManagerReset{"game::FakePlayerDataManager", &FakePlayerDataManager::ResetForTests};
+const engine::ProcessState::Registrar kFakePlayerDataManagerReset{"game::FakePlayerDataManager",
+                                                                  &FakePlayerDataManager::ResetForTests};
 } // namespace
 
 } // namespace game

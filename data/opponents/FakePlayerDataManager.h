@@ -5,8 +5,8 @@
 // Created on demand from the resource "FakePlayerDataManager" and kept across
 // scene changes.
 #include "data/opponents/FakePlayerData.h"
-#include "engine/core/Component.h"
 #include "engine/base/Object.h"
+#include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
 #include <functional>

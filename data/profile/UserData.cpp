@@ -4,10 +4,11 @@
 #include "engine/base/Random.h"
 #include "engine/sdk/Services.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <limits>
-#include <fmt/format.h>
 
 namespace game {
 
@@ -23,8 +24,8 @@ std::string Lower(std::string_view text) {
 
 /// A 64-bit figure held at the nearest 32-bit bound.
 std::int32_t Saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 /// Balance setter shared by both currencies. The figures come from the save,
@@ -46,7 +47,8 @@ void SetCurrency(std::int32_t& balance, std::int32_t& earn, std::int32_t& spend,
 }
 
 /// Stores a counter that must be at least `minimum` and differ, then reports it.
-template <class T> void SetCounter(T& field, T value, T minimum, std::string_view title) {
+template <class T>
+void SetCounter(T& field, T value, T minimum, std::string_view title) {
     if (value < minimum || value == field) return;
     field = value;
     UserDataBase::SetUserProperty(title, std::int64_t{value});
@@ -112,9 +114,7 @@ void UserDataBase::SetTotalTimePlay(std::int64_t value) {
 void UserDataBase::SetAdInterstitial(std::int64_t value) {
     SetCounter(_adInterstitial, value, std::int64_t{1}, "ad_interstitial");
 }
-void UserDataBase::SetAdRewarded(std::int64_t value) {
-    SetCounter(_adRewarded, value, std::int64_t{1}, "ad_rewarded");
-}
+void UserDataBase::SetAdRewarded(std::int64_t value) { SetCounter(_adRewarded, value, std::int64_t{1}, "ad_rewarded"); }
 void UserDataBase::SetAdBanner(std::int64_t value) { SetCounter(_adBanner, value, std::int64_t{1}, "ad_banner"); }
 
 const std::string& UserDataBase::abTesting() {
@@ -177,8 +177,8 @@ std::int32_t UserData::shield() {
 }
 
 void UserData::SetLevelPoint() {
-    const float point = _levelPoint + winPoint() * static_cast<float>(_winStreak) +
-                        losePoint() * static_cast<float>(_loseStreak);
+    const float point =
+        _levelPoint + winPoint() * static_cast<float>(_winStreak) + losePoint() * static_cast<float>(_loseStreak);
     SetLevelPoint(point);
     engine::Log::Info(fmt::format("Set Level Point: winStreak: {} loseStreak: {} levelPoint: {}", _winStreak,
                                   _loseStreak, _levelPoint));

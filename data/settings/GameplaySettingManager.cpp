@@ -15,7 +15,9 @@ void GameplaySettingManager::SetUIButtonGravity(float value) {
     engine::VehicleSettings::Instance().uiButtonGravity = value;
 }
 
-float GameplaySettingManager::GetUILinearVerlocity() { return engine::PlayerPrefs::GetFloat(KEY_UILINEARVERLOCITY, 0.85f); }
+float GameplaySettingManager::GetUILinearVerlocity() {
+    return engine::PlayerPrefs::GetFloat(KEY_UILINEARVERLOCITY, 0.85f);
+}
 void GameplaySettingManager::SetUILinearVerlocity(float value) {
     engine::PlayerPrefs::SetFloat(KEY_UILINEARVERLOCITY, value);
 }

@@ -1,9 +1,8 @@
 #include "data/stages/MapDatas.h"
-#include "engine/base/ProcessState.h"
 
 #include "data/content/AssetReader.h"
-
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/io/Resources.h"
 
 namespace game {

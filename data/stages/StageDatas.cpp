@@ -3,9 +3,10 @@
 #include "engine/base/Log.h"
 #include "framework/extensions/StringExtend.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace game {
 
@@ -26,7 +27,8 @@ bool ModeMatches(const StageLevel& level, GameMode mode) { return mode == GameMo
 
 std::string IdOf(const std::shared_ptr<StageLevel>& level) { return level ? level->id : std::string("NULL"); }
 
-template <class T> std::shared_ptr<T> FindById(const std::vector<std::shared_ptr<T>>& items, const std::string& id) {
+template <class T>
+std::shared_ptr<T> FindById(const std::vector<std::shared_ptr<T>>& items, const std::string& id) {
     auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item && item->id == id; });
     return it == items.end() ? nullptr : *it;
 }
@@ -212,9 +214,8 @@ std::shared_ptr<StageLevel> StageDatas::GetNextLevel(const std::shared_ptr<Stage
     const int nextIndex = ((level ? level->index : -1) + 1) % total;
     std::shared_ptr<StageLevel> result;
     for (const auto& stage : list) {
-        const bool holds = std::any_of(stage->levels.begin(), stage->levels.end(), [&](const auto& l) {
-            return l->index >= nextIndex && ModeMatches(*l, mode);
-        });
+        const bool holds = std::any_of(stage->levels.begin(), stage->levels.end(),
+                                       [&](const auto& l) { return l->index >= nextIndex && ModeMatches(*l, mode); });
         if (!holds) continue;
         auto it = std::find_if(stage->levels.begin(), stage->levels.end(),
                                [&](const auto& l) { return l->index == nextIndex; });
@@ -307,9 +308,8 @@ void StageDatas::UpdateIdByName() {
 }
 
 void StageDatas::UpdateNameByIndex() {
-    NameStages([](StageLevel& level, std::size_t s, std::size_t p) {
-        level.name = fmt::format("TRACK {}-{}", s + 1, p + 1);
-    });
+    NameStages(
+        [](StageLevel& level, std::size_t s, std::size_t p) { level.name = fmt::format("TRACK {}-{}", s + 1, p + 1); });
 }
 
 void StageDatas::UnlockAll() {
@@ -347,9 +347,7 @@ std::int32_t AchievementData::processComplete() const {
                              std::floor(processScale * static_cast<float>(processStep) * static_cast<float>(level())));
 }
 
-float AchievementData::currentProcessPercent() const {
-    return _process / static_cast<float>(processComplete());
-}
+float AchievementData::currentProcessPercent() const { return _process / static_cast<float>(processComplete()); }
 
 Reward AchievementData::reward() const {
     Reward r = rewardBase;

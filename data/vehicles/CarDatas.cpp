@@ -1,8 +1,7 @@
 #include "data/vehicles/CarDatas.h"
-#include "engine/base/ProcessState.h"
 
 #include "data/content/AssetReader.h"
-
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"

@@ -3,8 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 
-#include <charconv>
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace game {
 
@@ -60,9 +61,8 @@ void CarStatsData::GetData() {
         Data row;
         row.rank = std::string(field(0));
         row.name = std::string(field(1));
-        float* numbers[] = {&row.minSpeed,    &row.minAccacceleration, &row.minHandling,
-                            &row.minNitro,    &row.maxSpeed,           &row.maxAccacceleration,
-                            &row.maxHandling, &row.maxNitro};
+        float* numbers[] = {&row.minSpeed, &row.minAccacceleration, &row.minHandling, &row.minNitro,
+                            &row.maxSpeed, &row.maxAccacceleration, &row.maxHandling, &row.maxNitro};
         for (std::size_t i = 0; i < std::size(numbers); ++i) {
             if (!ParseNumber(field(i + 2), *numbers[i])) {
                 engine::Log::Error(fmt::format("[CarStatsData] line {}: \"{}\" is not a number", lineNumber,

@@ -47,9 +47,9 @@ void CarUpgrateDatas::ApplyCarStats(engine::VehicleController& controller, float
     controller.RebuildTorqueCurve();
 }
 
-void CarUpgrateDatas::ApplyCarStats(engine::VehicleController& controller, int level, float minSpeed,
-                                    float maxSpeed, float minAccel, float maxAccel, float minHandling,
-                                    float maxHandling, float minNitro, float maxNitro) const {
+void CarUpgrateDatas::ApplyCarStats(engine::VehicleController& controller, int level, float minSpeed, float maxSpeed,
+                                    float minAccel, float maxAccel, float minHandling, float maxHandling,
+                                    float minNitro, float maxNitro) const {
     // A table whose level range is empty puts every level at the top of it.
     const float span = static_cast<float>(levelMax - levelMin);
     const float t = span > 0 ? std::clamp(static_cast<float>(std::max(level, 1) - levelMin) / span, 0.0f, 1.0f) : 1.0f;

@@ -35,9 +35,8 @@ public:
     void ApplyCarStats(engine::VehicleController& controller, float topSpeed, float acceleration, float handling,
                        float nitro, int nitroCharges) const;
     /// Stats of a row of the per-car table at `level`, between its ranges.
-    void ApplyCarStats(engine::VehicleController& controller, int level, float minSpeed, float maxSpeed,
-                       float minAccel, float maxAccel, float minHandling, float maxHandling, float minNitro,
-                       float maxNitro) const;
+    void ApplyCarStats(engine::VehicleController& controller, int level, float minSpeed, float maxSpeed, float minAccel,
+                       float maxAccel, float minHandling, float maxHandling, float minNitro, float maxNitro) const;
 };
 
 } // namespace game

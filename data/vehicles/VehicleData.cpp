@@ -1,10 +1,9 @@
 #include "data/vehicles/VehicleData.h"
 
-#include "data/vehicles/PartListeners.h"
-#include "engine/core/GameObject.h"
-
 #include "data/managers/DataManager.h"
+#include "data/vehicles/PartListeners.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 // form of a vehicle; `VehicleBase` is the entry as authored.
 #include "engine/events/Event.h"
 #include "framework/items/ItemData.h"
-#include "framework/items/UpgradeItem.h"
 #include "framework/items/PartReference.h"
+#include "framework/items/UpgradeItem.h"
 
 #include <memory>
 #include <string>

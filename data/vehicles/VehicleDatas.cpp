@@ -4,8 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/io/PlayerPrefs.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace game {
 
@@ -21,7 +22,8 @@ const char* CurrencyName(CurrencyType type) {
 float Truncated(float value) { return static_cast<float>(static_cast<std::int32_t>(value)); }
 
 /// Marks the first item named `name` in `collection` unlocked and owned.
-template <class Collection> void OwnByName(const std::shared_ptr<Collection>& collection, const std::string& name) {
+template <class Collection>
+void OwnByName(const std::shared_ptr<Collection>& collection, const std::string& name) {
     if (!collection) return;
     for (auto& item : collection->list) {
         if (item->name == name) {

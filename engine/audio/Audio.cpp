@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
-#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/ProcessState.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Time.h"
 
@@ -65,7 +65,7 @@ std::vector<AudioClipPtr> AudioClips::LoadAll(const std::string& folder) {
 
 void AudioSource::Play() {
     if (!clip) return;
-    if (playing_) time_ = 0.0f;  // a second Play restarts the clip
+    if (playing_) time_ = 0.0f; // a second Play restarts the clip
     playing_ = true;
     paused_ = false;
     ++playCount_;
@@ -99,7 +99,7 @@ void AudioSource::Update() {
     if (loop && clip->length > 0.0f) {
         time_ = std::fmod(time_, clip->length);
     } else {
-        playing_ = false;  // one-shots play on
+        playing_ = false; // one-shots play on
         time_ = 0.0f;
     }
 }

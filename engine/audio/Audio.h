@@ -68,7 +68,7 @@ public:
 private:
     struct OneShot {
         AudioClipPtr clip;
-        float remaining;  // seconds of the clip left
+        float remaining; // seconds of the clip left
     };
 
     float time_ = 0.0f;

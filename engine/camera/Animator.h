@@ -22,10 +22,10 @@ class Animator final : public Component {
 
 public:
     struct Transition {
-        std::string from;  // empty: from any state
+        std::string from; // empty: from any state
         std::string to;
-        std::string trigger;    // fires on this trigger, or
-        std::string boolParam;  // while this bool has `boolValue`
+        std::string trigger;   // fires on this trigger, or
+        std::string boolParam; // while this bool has `boolValue`
         bool boolValue = true;
     };
 

@@ -27,9 +27,7 @@ Camera* Camera::main() {
 int Camera::pixelWidth() const { return targetSize_ ? targetSize_->first : Screen::width(); }
 int Camera::pixelHeight() const { return targetSize_ ? targetSize_->second : Screen::height(); }
 
-Texture2D Camera::Render(int upscale) const {
-    return SceneRenderer::Render(View(upscale));
-}
+Texture2D Camera::Render(int upscale) const { return SceneRenderer::Render(View(upscale)); }
 
 RenderView Camera::View(int upscale) const {
     upscale = std::max(1, upscale);

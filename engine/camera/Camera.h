@@ -4,8 +4,8 @@
 // pose and reads the picture back; without a drawing context the picture is
 // the background colour. The main camera is the first enabled one tagged
 // "MainCamera".
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/Texture.h"
 

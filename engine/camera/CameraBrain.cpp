@@ -13,7 +13,7 @@ void CameraBrain::OnEnable() {
 
 VirtualCameraBase* CameraBrain::ChooseLive() {
     VirtualCameraBase* best = nullptr;
-    for (VirtualCameraBase* c : VirtualCameraBase::All()) {  // activation order: later wins ties
+    for (VirtualCameraBase* c : VirtualCameraBase::All()) { // activation order: later wins ties
         if (!c->isTopLevel()) continue;
         if (!best || c->priority >= best->priority) best = c;
     }
@@ -57,7 +57,8 @@ void CameraBrain::UpdateBrain(float dt) {
         if (const VirtualCameraBase* out = outgoing_.get()) from_ = out->state();
         float t = BlendProgress();
         if (blendStyle == BlendStyle::EaseInOut) t = t * t * (3.0f - 2.0f * t);
-        pose = {Vector3::LerpUnclamped(from_.position, pose.position, t), Quaternion::Slerp(from_.rotation, pose.rotation, t)};
+        pose = {Vector3::LerpUnclamped(from_.position, pose.position, t),
+                Quaternion::Slerp(from_.rotation, pose.rotation, t)};
     }
     output_ = pose;
     hasOutput_ = true;

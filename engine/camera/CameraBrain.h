@@ -4,10 +4,10 @@
 // most recently), blends from the previous one over the blend time when the
 // live camera changes, and writes the result to its own transform. It runs
 // late in every frame, or only when ManualUpdate is called.
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/events/Event.h"
-#include "engine/camera/VirtualCamera.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // The common part of the constraints: a weighted list of source transforms,
 // an on switch and an overall weight. Each constraint applies itself once a
 // frame in LateUpdate; sources that are gone or weigh nothing are skipped.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
 #include <vector>

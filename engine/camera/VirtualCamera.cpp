@@ -1,7 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/camera/Animator.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ std::uint64_t g_activations = 0;
 /// Fraction of a gap closed in `dt` when most of it closes in `damping` seconds.
 float DampFraction(float damping, float dt) {
     if (damping <= 0.0f || dt < 0.0f) return 1.0f;
-    return 1.0f - std::exp(-4.605170f * dt / damping);  // ln(100): 99% after `damping`
+    return 1.0f - std::exp(-4.605170f * dt / damping); // ln(100): 99% after `damping`
 }
 
 Quaternion LookFrom(Vector3 from, Vector3 to, Quaternion fallback) {
@@ -77,9 +77,7 @@ void VirtualCameraBase::WritePose(CameraPose pose) {
     if (transform()) transform()->SetPositionAndRotation(pose.position, pose.rotation);
 }
 
-void VirtualCameraBase::ForceCameraPosition(Vector3 position, Quaternion rotation) {
-    WritePose({position, rotation});
-}
+void VirtualCameraBase::ForceCameraPosition(Vector3 position, Quaternion rotation) { WritePose({position, rotation}); }
 
 Vector3 DollyPath::EvaluatePosition(float position, Units units) const {
     if (waypoints.empty()) return transform() ? transform()->position() : Vector3::zero();
@@ -87,7 +85,7 @@ Vector3 DollyPath::EvaluatePosition(float position, Units units) const {
     const int segments = looped ? n : n - 1;
     auto world = [this](Vector3 p) { return transform() ? transform()->TransformPoint(p) : p; };
     if (segments <= 0) return world(waypoints[0]);
-    float at = position;  // in path units
+    float at = position; // in path units
     if (units != Units::PathUnits) {
         const float total = length();
         float distance = units == Units::Normalized ? position * total : position;
@@ -102,7 +100,8 @@ Vector3 DollyPath::EvaluatePosition(float position, Units units) const {
             distance -= seg;
         }
     }
-    at = looped ? Mathf::Repeat(at, static_cast<float>(segments)) : Mathf::Clamp(at, 0.0f, static_cast<float>(segments));
+    at =
+        looped ? Mathf::Repeat(at, static_cast<float>(segments)) : Mathf::Clamp(at, 0.0f, static_cast<float>(segments));
     const int i = std::min(static_cast<int>(at), segments - 1);
     return world(Vector3::LerpUnclamped(waypoints[i], waypoints[(i + 1) % n], at - static_cast<float>(i)));
 }
@@ -118,7 +117,8 @@ float DollyPath::length() const {
 Vector3 VirtualCamera::BodyPosition(const Transform& target) const {
     switch (body) {
     case CameraBody::OrbitalTransposer:
-        return target.position() + Binding(target, bindingMode) * (Quaternion::Euler(0, headingAxis.value, 0) * followOffset);
+        return target.position() +
+               Binding(target, bindingMode) * (Quaternion::Euler(0, headingAxis.value, 0) * followOffset);
     case CameraBody::HardLockToTarget: return target.position();
     default: return target.position() + Binding(target, bindingMode) * followOffset;
     }
@@ -126,7 +126,7 @@ Vector3 VirtualCamera::BodyPosition(const Transform& target) const {
 
 void VirtualCamera::UpdateCameraState(float dt) {
     CameraPose pose = poseValid_ ? pose_ : CameraPose{transform()->position(), transform()->rotation()};
-    const float bodyDt = poseValid_ ? dt : -1.0f;  // the first update lands at once
+    const float bodyDt = poseValid_ ? dt : -1.0f; // the first update lands at once
     if (body == CameraBody::OrbitalTransposer) headingAxis.Update(dt);
     if (body == CameraBody::TrackedDolly) {
         if (const DollyPath* p = path.get()) pose.position = p->EvaluatePosition(pathPosition, positionUnits);

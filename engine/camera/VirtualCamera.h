@@ -7,8 +7,8 @@
 // driven camera shows the child camera its animator's state names; a
 // free-look camera orbits its target by two input axes. Nothing is rendered.
 // Distances in metres, angles in degrees, damping in seconds.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>

@@ -60,9 +60,12 @@ public:
     void StopAllCoroutines();
 
     // Template helpers that forward to the game object.
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
 
     // Lifecycle, overridden by concrete components.
     virtual void Awake() {}
@@ -98,25 +101,25 @@ private:
     bool enabled_ = true;
     bool awakened_ = false;
     bool started_ = false;
-    bool live_ = false;          // OnEnable ran and OnDisable has not
+    bool live_ = false; // OnEnable ran and OnDisable has not
     bool pendingStart_ = false;
     bool destroyRequested_ = false;
-    bool destroyed_ = false;     // OnDestroy ran
-    int liveIndex_ = -1;         // slot in the engine's list of live components
+    bool destroyed_ = false; // OnDestroy ran
+    int liveIndex_ = -1;     // slot in the engine's list of live components
 };
 
 } // namespace engine
 
-#define ENGINE_COMPONENT(Type)                                                          \
-public:                                                                                 \
-    static constexpr std::string_view StaticTypeName() { return #Type; }               \
-    std::string_view TypeName() const override { return #Type; }                       \
-    std::unique_ptr<::engine::Component> CloneComponent() const override {             \
-        if constexpr (std::is_copy_constructible_v<Type>) {                            \
-            return std::make_unique<Type>(*this);                                      \
-        } else {                                                                        \
-            return nullptr;                                                             \
-        }                                                                               \
-    }                                                                                   \
-                                                                                        \
+#define ENGINE_COMPONENT(Type)                                             \
+public:                                                                    \
+    static constexpr std::string_view StaticTypeName() { return #Type; }   \
+    std::string_view TypeName() const override { return #Type; }           \
+    std::unique_ptr<::engine::Component> CloneComponent() const override { \
+        if constexpr (std::is_copy_constructible_v<Type>) {                \
+            return std::make_unique<Type>(*this);                          \
+        } else {                                                           \
+            return nullptr;                                                \
+        }                                                                  \
+    }                                                                      \
+                                                                           \
 private:

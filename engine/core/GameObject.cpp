@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/detail/Lifecycle.h"
-#include "engine/core/LoadedScenes.h"
 #include "engine/base/Log.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/LoadedScenes.h"
 #include "engine/core/Scene.h"
+#include "engine/core/detail/Lifecycle.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 // Scene objects: a name, tag, layer, active flag, ordered children and
 // components. Objects are owned by their scene (roots) or their parent; code
 // holds Ref<GameObject> across frames and raw pointers only within a call.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
+#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
 #include <functional>
@@ -55,20 +55,23 @@ public:
         Attach(std::move(component));
         return raw;
     }
-    template <typename T> T* GetComponent() const {
+    template <typename T>
+    T* GetComponent() const {
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
         }
         return nullptr;
     }
-    template <typename T> std::vector<T*> GetComponents() const {
+    template <typename T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         }
         return out;
     }
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* own = GetComponent<T>()) return own;
         for (const auto& child : children_) {
@@ -76,18 +79,21 @@ public:
         }
         return nullptr;
     }
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
-    template <typename T> T* GetComponentInParent() const {
+    template <typename T>
+    T* GetComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parent_) {
             if (T* found = o->GetComponent<T>()) return found;
         }
         return nullptr;
     }
-    template <typename T> T* GetOrAddComponent() {
+    template <typename T>
+    T* GetOrAddComponent() {
         if (T* found = GetComponent<T>()) return found;
         return AddComponent<T>();
     }
@@ -99,7 +105,8 @@ public:
     static GameObject* FindIncludingInactive(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
-    template <typename T> static T* FindObjectOfType(bool includeInactive = false) {
+    template <typename T>
+    static T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;
         ForEachObject(includeInactive, [&](GameObject& o) {
             if (!found) found = o.GetComponent<T>();
@@ -107,7 +114,8 @@ public:
         });
         return found;
     }
-    template <typename T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
         ForEachObject(includeInactive, [&](GameObject& o) {
             for (T* t : o.GetComponents<T>()) out.push_back(t);
@@ -127,7 +135,8 @@ private:
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
-    template <typename T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
         for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
@@ -138,18 +147,23 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
-    Scene* scene_ = nullptr;          // set on roots; children ask their root
+    Scene* scene_ = nullptr; // set on roots; children ask their root
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
 
-template <typename T> T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_ ? gameObject_->GetComponentInChildren<T>(includeInactive) : nullptr;
 }
-template <typename T> T* Component::GetComponentInParent() const {
+template <typename T>
+T* Component::GetComponentInParent() const {
     return gameObject_ ? gameObject_->GetComponentInParent<T>() : nullptr;
 }
 
@@ -157,8 +171,7 @@ template <typename T> T* Component::GetComponentInParent() const {
 /// `parent` or as a root of the active scene. An inactive original gives an
 /// inactive copy whose components wait for its activation.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
-                        Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 /// Copies the component's object and returns the matching component of the copy.
 template <typename T>
 T* Instantiate(const T* component, Transform* parent = nullptr) {

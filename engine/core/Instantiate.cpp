@@ -1,7 +1,6 @@
-#include "engine/core/GameObject.h"
-
 #include "engine/base/Log.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/detail/Lifecycle.h"
 
 namespace engine {

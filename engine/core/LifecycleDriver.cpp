@@ -1,10 +1,9 @@
-#include "engine/core/detail/Lifecycle.h"
-
 #include "engine/base/Log.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadedScenes.h"
 #include "engine/core/Scene.h"
+#include "engine/core/detail/Lifecycle.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,9 +1,9 @@
 #include "engine/core/Transform.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/detail/Lifecycle.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/detail/Lifecycle.h"
 
 #include <algorithm>
 
@@ -46,7 +46,9 @@ Vector3 Transform::lossyScale() const {
     return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return position() + rotation() * Vector3::Scale(lossyScale(), local); }
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return SafeDivide(Quaternion::Inverse(rotation()) * (world - position()), lossyScale());

@@ -2,8 +2,8 @@
 // Position, rotation and scale of a game object, local to its parent, and the
 // hierarchy seen from the transform (parent, ordered children). Every game
 // object has exactly one, created with it. Distances in metres, angles in degrees.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 #include <string_view>
 

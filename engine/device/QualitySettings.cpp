@@ -1,4 +1,5 @@
 #include "engine/device/QualitySettings.h"
+
 #include "engine/base/ProcessState.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "engine/device/Screen.h"
+
 #include "engine/base/ProcessState.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "engine/events/ActionList.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 
 #include <map>
 
@@ -45,7 +45,8 @@ float ActionArgFloat(const ActionArgument& a, float fallback) {
 }
 
 void ActionList::AddBinding(GameObject* target, std::string component, std::string operation, ActionArgument argument) {
-    bindings_.push_back({Ref<GameObject>(target), std::move(component), std::move(operation), std::move(argument), false});
+    bindings_.push_back(
+        {Ref<GameObject>(target), std::move(component), std::move(operation), std::move(argument), false});
 }
 
 void ActionList::AddDynamicBinding(GameObject* target, std::string component, std::string operation) {

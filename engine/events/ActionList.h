@@ -22,7 +22,7 @@ using ActionArgument = std::variant<std::monostate, bool, int, float, std::strin
 
 struct ActionBinding {
     Ref<GameObject> target;
-    std::string component;   // type name, or "GameObject"
+    std::string component; // type name, or "GameObject"
     std::string operation;
     ActionArgument argument;
     /// Passes the invoker's argument instead of the fixed one.

@@ -33,8 +33,7 @@ public:
         : owner_(std::move(owner)), token_(token) {}
     ~Subscription() { Reset(); }
 
-    Subscription(Subscription&& other) noexcept
-        : owner_(std::move(other.owner_)), token_(other.token_) {
+    Subscription(Subscription&& other) noexcept : owner_(std::move(other.owner_)), token_(other.token_) {
         other.token_ = {};
     }
     Subscription& operator=(Subscription&& other) noexcept {

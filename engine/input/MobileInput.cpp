@@ -1,7 +1,7 @@
 #include "engine/input/MobileInput.h"
-#include "engine/base/ProcessState.h"
 
 #include "engine/base/Math.h"
+#include "engine/base/ProcessState.h"
 #include "engine/time/Time.h"
 #include "engine/vehicle/VehicleSettings.h"
 
@@ -77,8 +77,10 @@ namespace {
 
 /// Switches the layout of `type` on and the other two off; Joystick has none and changes nothing.
 void ApplyLayouts(InputState& s, MobileController type) {
-    const int live = type == MobileController::TouchScreen ? 0 : type == MobileController::SteeringWheel ? 1
-                   : type == MobileController::Gyro        ? 2 : -1;
+    const int live = type == MobileController::TouchScreen     ? 0
+                     : type == MobileController::SteeringWheel ? 1
+                     : type == MobileController::Gyro          ? 2
+                                                               : -1;
     if (live < 0) return;
     for (int i = 0; i < 3; ++i) {
         if (MobileLayout* layout = s.layouts[i].get(); layout && i != live) layout->DisableLayout();

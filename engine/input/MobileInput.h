@@ -46,8 +46,10 @@ private:
     float input_ = 0.0f;
 };
 
-class SteeringWheelControl final : public Component, public IDragHandler, public IPointerDownHandler,
-                                    public IPointerUpHandler {
+class SteeringWheelControl final : public Component,
+                                   public IDragHandler,
+                                   public IPointerDownHandler,
+                                   public IPointerUpHandler {
     ENGINE_COMPONENT(SteeringWheelControl)
 
 public:

@@ -1,7 +1,7 @@
 #include "engine/io/Application.h"
-#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 #include <cstdlib>
 #include <system_error>

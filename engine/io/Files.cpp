@@ -2,12 +2,13 @@
 
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace engine {
 
@@ -56,8 +57,8 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::span<const std::
 }
 
 bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view text) {
-    return WriteAtomic(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                                           text.size()));
+    return WriteAtomic(path,
+                       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::filesystem::path& path) {

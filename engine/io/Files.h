@@ -23,8 +23,7 @@ public:
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
     /// Renames `path` aside as "<name><suffix>" (suffix made unique if taken).
     /// Returns the new path, or nothing on failure.
-    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                                          const std::string& suffix);
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, const std::string& suffix);
     /// True for a plain file name: not empty, no path separator, not "." or "..",
     /// and no ".." component.
     static bool IsPlainFileName(std::string_view name);

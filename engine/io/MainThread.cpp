@@ -1,7 +1,7 @@
 #include "engine/io/MainThread.h"
-#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 #include <deque>
 #include <exception>

@@ -1,17 +1,18 @@
 #include "engine/io/PlayerPrefs.h"
-#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/time/WallClock.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <variant>
 
 namespace engine {
@@ -88,9 +89,12 @@ void WriteStore(Store& store) {
     nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
                    strings = nlohmann::json::object();
     for (const auto& [key, value] : store.values) {
-        if (auto* i = std::get_if<int>(&value)) ints[key] = *i;
-        else if (auto* f = std::get_if<float>(&value)) floats[key] = *f;
-        else strings[key] = std::get<std::string>(value);
+        if (auto* i = std::get_if<int>(&value))
+            ints[key] = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            floats[key] = *f;
+        else
+            strings[key] = std::get<std::string>(value);
     }
     nlohmann::json json = {{"ints", ints}, {"floats", floats}, {"strings", strings}};
     Files::WriteAtomic(PlayerPrefs::FilePath(), json.dump(1));

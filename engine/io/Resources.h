@@ -3,13 +3,13 @@
 // <assets>/Resources/Datas/CarDatas.json. The assets folder is the one the
 // build ships (RACER_ASSETS_DIR), unless the environment variable of the same
 // name or SetAssetsRoot says otherwise.
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

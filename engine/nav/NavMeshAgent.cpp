@@ -7,6 +7,7 @@
 
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -113,8 +114,8 @@ float NavMeshAgent::remainingDistance() const {
     float corners[64 * 3];
     int count = 0;
     Navigation::Get()->navMesh()->query()->findStraightPath(agent->npos, corridor.getTarget(), corridor.getPath(),
-                                                            corridor.getPathCount(), corners, nullptr, nullptr,
-                                                            &count, 64);
+                                                            corridor.getPathCount(), corners, nullptr, nullptr, &count,
+                                                            64);
     float length = 0;
     Vector3 last = position;
     for (int i = 0; i < count; ++i) {

@@ -4,8 +4,8 @@
 // Rigidbody is made kinematic and follows); disabled, the object is free (the
 // body turns dynamic again, moving at the agent's last velocity). Switching
 // it off and on keeps the destination. Metres, m/s, degrees.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 #include <limits>
 

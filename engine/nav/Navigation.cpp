@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshAgent.h"
 
 #include <DetourCrowd.h>
+
 #include <algorithm>
 
 namespace engine {

@@ -2,8 +2,8 @@
 // The engine system that moves navigation agents: one navigation mesh at a
 // time (the loaded map's) and a Detour crowd stepped once per fixed step, its
 // agents in the order they were enabled.
-#include "engine/core/FrameLoop.h"
 #include "engine/base/Math.h"
+#include "engine/core/FrameLoop.h"
 
 #include <memory>
 #include <optional>

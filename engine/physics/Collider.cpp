@@ -1,12 +1,12 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/physics/detail/BuiltShape.h"
-#include "engine/physics/detail/BulletMath.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BuiltShape.h"
+#include "engine/physics/detail/BulletMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,8 +109,7 @@ std::unique_ptr<BuiltShape> CapsuleCollider::CreateShape(Vector3 scale, bool) co
 }
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indices) {
-    const bool valid = indices.size() % 3 == 0 &&
-                       std::all_of(indices.begin(), indices.end(), [&](int i) {
+    const bool valid = indices.size() % 3 == 0 && std::all_of(indices.begin(), indices.end(), [&](int i) {
                            return i >= 0 && static_cast<std::size_t>(i) < vertices.size();
                        });
     if (!valid) {

@@ -8,13 +8,12 @@
 //
 // Switching a collider off (SetEnabled(false), its object inactive, or
 // destroyed) drops its contacts without exit messages.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
-
 
 namespace engine {
 
@@ -68,7 +67,7 @@ private:
     Vector3 center_{};
     PhysicsMaterial material_{};
     std::uint64_t order_ = 0;
-    PhysicsWorld* world_ = nullptr;   // the world holding its standalone object, if any
+    PhysicsWorld* world_ = nullptr; // the world holding its standalone object, if any
 };
 
 /// A box of `size` (metres, full extents).

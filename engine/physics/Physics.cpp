@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
-#include "engine/base/ProcessState.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 

@@ -1,16 +1,15 @@
 // Contacts and triggers of a physics world: the touching pairs after a step, and the
 // enter, stay and exit messages delivered to their objects.
-#include "engine/physics/PhysicsWorld.h"
-
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/physics/detail/BodyState.h"
-#include "engine/physics/detail/BulletMath.h"
-#include "engine/physics/detail/WorldParts.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/WorldParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +18,6 @@
 namespace engine {
 
 namespace {
-
 
 // Manifold points closer than this count as touching (metres): Bullet's
 // contact margin, so a contact is reported in the step that first sees it,
@@ -72,7 +70,7 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Touch> PhysicsWorld::GatherTouches
                 touch.trigger = s0->trigger || s1->trigger;
             }
             if (touch.trigger) continue;
-            const Vector3 normal = FromBt(p.m_normalWorldOnB);   // from side 1 towards side 0
+            const Vector3 normal = FromBt(p.m_normalWorldOnB); // from side 1 towards side 0
             const float impulse = p.getAppliedImpulse();
             ContactPoint on0{FromBt(p.getPositionWorldOnB()), normal, c0, c1, p.getDistance(), impulse};
             ContactPoint on1{FromBt(p.getPositionWorldOnA()), -normal, c1, c0, p.getDistance(), impulse};
@@ -143,21 +141,27 @@ void PhysicsWorld::Deliver(std::map<PairKey, Touch>& now) {
                 if (message.kind == Kind::Exit) c.OnTriggerExit(arg);
             };
             Ref<Collider> triggerRef(trigger), otherRef(other);
-            SendTo(trigger->gameObject(), [&](Component& c) { if (otherRef) call(c, *otherRef.get()); });
+            SendTo(trigger->gameObject(), [&](Component& c) {
+                if (otherRef) call(c, *otherRef.get());
+            });
             if (!triggerRef || !otherRef) continue;
             GameObject* otherObject = other->gameObject();
             Rigidbody* otherBody = other->attachedRigidbody();
-            SendTo(otherObject, [&](Component& c) { if (triggerRef) call(c, *triggerRef.get()); });
+            SendTo(otherObject, [&](Component& c) {
+                if (triggerRef) call(c, *triggerRef.get());
+            });
             if (otherBody && otherBody->gameObject() != otherObject) {
-                SendTo(otherBody->gameObject(), [&](Component& c) { if (triggerRef) call(c, *triggerRef.get()); });
+                SendTo(otherBody->gameObject(), [&](Component& c) {
+                    if (triggerRef) call(c, *triggerRef.get());
+                });
             }
             continue;
         }
         Ref<Collider> refA(a), refB(b);
         auto send = [&](Collision& collision) {
             if (!refA || !refB || !collision.collider) return;
-            GameObject* receiver = collision.thisRigidbody ? collision.thisRigidbody->gameObject()
-                                                           : collision.thisCollider->gameObject();
+            GameObject* receiver =
+                collision.thisRigidbody ? collision.thisRigidbody->gameObject() : collision.thisCollider->gameObject();
             SendTo(receiver, [&](Component& c) {
                 if (!refA || !refB) return;
                 if (message.kind == Kind::Enter) c.OnCollisionEnter(collision);

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsLayers.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 

@@ -1,15 +1,14 @@
 // Queries of a physics world: raycasts, sphere casts, overlaps and the wheel ray.
-#include "engine/physics/PhysicsWorld.h"
-
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/physics/detail/BodyState.h"
-#include "engine/physics/detail/BulletMath.h"
-#include "engine/physics/detail/WorldParts.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/WorldParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +24,6 @@ struct RawHit {
     btVector3 normal;
     btVector3 point;
 };
-
 
 namespace {
 
@@ -51,8 +49,7 @@ struct AllSweepHits final : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         hits.push_back({r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1,
-                        r.m_hitFraction,
-                        WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace),
+                        r.m_hitFraction, WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace),
                         r.m_hitPointLocal});
         return m_closestHitFraction;
     }
@@ -121,8 +118,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     return NearestPerCollider(callback.hits, origin, unit, reach, layerMask, hitTriggers, false);
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                    float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                    std::uint32_t layerMask, bool hitTriggers) {
     RebuildDirty();
     const float length = direction.magnitude();
     if (length <= 1e-6f || !(maxDistance > 0) || !(radius > 0)) return {};
@@ -185,6 +182,5 @@ btRigidBody* PhysicsWorld::CastWheelRay(Vector3 from, Vector3 to, const Rigidbod
     hit.transform = bestCollider->transform();
     return StateFromObject(best->object)->object.get();
 }
-
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>

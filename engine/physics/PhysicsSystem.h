@@ -37,7 +37,7 @@ public:
 
 private:
     struct Entry {
-        Ref<Scene> scene;  // empty once the scene is gone
+        Ref<Scene> scene; // empty once the scene is gone
         bool unloading = false;
         std::unique_ptr<PhysicsWorld> world;
     };

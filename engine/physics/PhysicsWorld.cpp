@@ -1,15 +1,15 @@
 // A physics world: its bodies and colliders, their Bullet objects, and the step.
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/physics/detail/BodyState.h"
-#include "engine/physics/detail/BulletMath.h"
-#include "engine/physics/detail/WorldParts.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/WorldParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -274,10 +274,10 @@ void PhysicsWorld::BuildBody(BodyState& state) {
     rb.setRestitution(material.bounciness);
     const int k = body.constraints();
     using RC = RigidbodyConstraints;
-    rb.setLinearFactor(btVector3(k & RC::FreezePositionX ? 0 : 1, k & RC::FreezePositionY ? 0 : 1,
-                                 k & RC::FreezePositionZ ? 0 : 1));
-    rb.setAngularFactor(btVector3(k & RC::FreezeRotationX ? 0 : 1, k & RC::FreezeRotationY ? 0 : 1,
-                                  k & RC::FreezeRotationZ ? 0 : 1));
+    rb.setLinearFactor(
+        btVector3(k & RC::FreezePositionX ? 0 : 1, k & RC::FreezePositionY ? 0 : 1, k & RC::FreezePositionZ ? 0 : 1));
+    rb.setAngularFactor(
+        btVector3(k & RC::FreezeRotationX ? 0 : 1, k & RC::FreezeRotationY ? 0 : 1, k & RC::FreezeRotationZ ? 0 : 1));
     rb.setFlags(body.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
     if (!body.useGravity()) rb.setGravity(btVector3(0, 0, 0));
     rb.setWorldTransform(ToBt(com, rotation));
@@ -463,6 +463,5 @@ void PhysicsWorld::Step(float dt) {
     auto now = GatherTouches();
     Deliver(now);
 }
-
 
 } // namespace engine

@@ -84,14 +84,12 @@ public:
 private:
     struct PairKey {
         std::uint64_t a, b;
-        friend bool operator<(const PairKey& x, const PairKey& y) {
-            return x.a != y.a ? x.a < y.a : x.b < y.b;
-        }
+        friend bool operator<(const PairKey& x, const PairKey& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
     };
     struct Touch {
-        Ref<Collider> a, b;       // a has the lower order
+        Ref<Collider> a, b; // a has the lower order
         bool trigger = false;
-        Collision forA, forB;     // filled for collisions
+        Collision forA, forB; // filled for collisions
     };
     struct ActionEntry {
         btActionInterface* action;
@@ -122,7 +120,7 @@ private:
 
     std::unique_ptr<BulletParts> bt_;
     std::uint64_t orderCounter_ = 0;
-    std::map<std::uint64_t, std::unique_ptr<BodyState>> states_;   // by creation order
+    std::map<std::uint64_t, std::unique_ptr<BodyState>> states_; // by creation order
     std::map<PairKey, Touch> touching_;
     std::vector<ActionEntry> actions_;
     float lastDt_ = 0.02f;

@@ -1,10 +1,10 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/detail/BodyState.h"
-#include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BodyState.h"
+#include "engine/physics/detail/BulletMath.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -165,10 +165,10 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!rb || isKinematic_) return;
     rb->activate(true);
     switch (mode) {
-        case ForceMode::Force: rb->applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: rb->applyCentralForce(ToBt(force * mass_)); break;
-        case ForceMode::Impulse: rb->applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: rb->applyCentralImpulse(ToBt(force * mass_)); break;
+    case ForceMode::Force: rb->applyCentralForce(ToBt(force)); break;
+    case ForceMode::Acceleration: rb->applyCentralForce(ToBt(force * mass_)); break;
+    case ForceMode::Impulse: rb->applyCentralImpulse(ToBt(force)); break;
+    case ForceMode::VelocityChange: rb->applyCentralImpulse(ToBt(force * mass_)); break;
     }
 }
 
@@ -192,10 +192,10 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!rb || isKinematic_) return;
     rb->activate(true);
     switch (mode) {
-        case ForceMode::Force: rb->applyTorque(ToBt(torque)); break;
-        case ForceMode::Acceleration: rb->applyTorque(WorldInertia(*rb) * ToBt(torque)); break;
-        case ForceMode::Impulse: rb->applyTorqueImpulse(ToBt(torque)); break;
-        case ForceMode::VelocityChange: rb->applyTorqueImpulse(WorldInertia(*rb) * ToBt(torque)); break;
+    case ForceMode::Force: rb->applyTorque(ToBt(torque)); break;
+    case ForceMode::Acceleration: rb->applyTorque(WorldInertia(*rb) * ToBt(torque)); break;
+    case ForceMode::Impulse: rb->applyTorqueImpulse(ToBt(torque)); break;
+    case ForceMode::VelocityChange: rb->applyTorqueImpulse(WorldInertia(*rb) * ToBt(torque)); break;
     }
 }
 

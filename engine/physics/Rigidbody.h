@@ -6,8 +6,8 @@
 //
 // Units: mass kg, positions metres, velocity m/s, angular velocity rad/s about
 // world axes, forces N, impulses N·s, torques N·m, drag 1/s.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 #include <memory>
 
@@ -143,7 +143,7 @@ private:
     Vector3 pendingVelocity_{};
     Vector3 pendingAngularVelocity_{};
     PhysicsWorld* world_ = nullptr;
-    BodyState* state_ = nullptr;   // owned by the world while the body is in it
+    BodyState* state_ = nullptr; // owned by the world while the body is in it
 };
 
 } // namespace engine

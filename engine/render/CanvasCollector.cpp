@@ -52,7 +52,8 @@ FilledPart FillOf(const Image& image, Rect local) {
 /// Shrinks `local` to the sprite's aspect ratio about its centre.
 Rect PreserveAspect(const Image& image, Rect local) {
     const SpritePtr& sprite = image.sprite();
-    if (!image.preserveAspect || !sprite || sprite->size.x <= 0 || sprite->size.y <= 0 || local.height <= 0) return local;
+    if (!image.preserveAspect || !sprite || sprite->size.x <= 0 || sprite->size.y <= 0 || local.height <= 0)
+        return local;
     const float want = sprite->size.x / sprite->size.y;
     const Vector2 centre = local.center();
     if (local.width / local.height > want) {
@@ -96,9 +97,11 @@ private:
         const TextureSource picture = image.sprite() ? SpritePictures::Find(image.sprite()->name) : TextureSource{};
         const Transform* t = rect.transform();
         const Rect& r = part.local;
-        const Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
+        const Vector3 local[4] = {
+            {r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
         const Rect& uv = part.uv;
-        const Vector2 uvs[4] = {{uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
+        const Vector2 uvs[4] = {
+            {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}, {uv.xMin(), uv.yMax()}};
         auto& vertices = plan_.OverlayFor(picture, clip).vertices;
         for (int i : {0, 1, 2, 0, 2, 3}) {
             const Vector2 at = Scaled(static_cast<Vector2>(t->TransformPoint(local[i])), scale_);

@@ -26,7 +26,7 @@ struct FontAtlas::Face {
 };
 
 FontAtlas& FontAtlas::Shared() {
-    static FontAtlas& atlas = [] () -> FontAtlas& {
+    static FontAtlas& atlas = []() -> FontAtlas& {
         static FontAtlas a(kDefaultFont);
         ProcessState::Register("FontAtlas", [] { a.Clear(); });
         return a;

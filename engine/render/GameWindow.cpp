@@ -15,13 +15,19 @@ constexpr int kMousePointer = 0;
 
 std::optional<WindowKey> KeyOf(SDL_Keycode code) {
     switch (code) {
-    case SDLK_LEFT: case SDLK_a: return WindowKey::Left;
-    case SDLK_RIGHT: case SDLK_d: return WindowKey::Right;
-    case SDLK_UP: case SDLK_w: return WindowKey::Up;
-    case SDLK_DOWN: case SDLK_s: return WindowKey::Down;
+    case SDLK_LEFT:
+    case SDLK_a: return WindowKey::Left;
+    case SDLK_RIGHT:
+    case SDLK_d: return WindowKey::Right;
+    case SDLK_UP:
+    case SDLK_w: return WindowKey::Up;
+    case SDLK_DOWN:
+    case SDLK_s: return WindowKey::Down;
     case SDLK_SPACE: return WindowKey::Handbrake;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return WindowKey::Nitro;
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return WindowKey::Back;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return WindowKey::Nitro;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return WindowKey::Back;
     default: return std::nullopt;
     }
 }
@@ -147,13 +153,18 @@ bool GameWindow::PollEvents(const WindowInput& input) {
         switch (e.type) {
         case SDL_QUIT: open = false; break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) Call(input.pointerDown, kMousePointer, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                Call(input.pointerDown, kMousePointer,
+                     ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
-            Call(input.pointerMove, kMousePointer, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Call(input.pointerMove, kMousePointer,
+                 ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) Call(input.pointerUp, kMousePointer, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                Call(input.pointerUp, kMousePointer,
+                     ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -162,7 +173,9 @@ bool GameWindow::PollEvents(const WindowInput& input) {
             SDL_GetWindowSize(parts_->window, &w, &h);
             const Vector2 at = ToScreen(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
             const int pointer = FingerPointer(e.tfinger.fingerId);
-            Call(e.type == SDL_FINGERDOWN ? input.pointerDown : e.type == SDL_FINGERUP ? input.pointerUp : input.pointerMove,
+            Call(e.type == SDL_FINGERDOWN ? input.pointerDown
+                 : e.type == SDL_FINGERUP ? input.pointerUp
+                                          : input.pointerMove,
                  pointer, at);
             break;
         }

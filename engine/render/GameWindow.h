@@ -25,7 +25,8 @@ class GameWindow {
 public:
     /// Opens a window showing a `screenWidth` x `screenHeight` screen, shrunk
     /// to fit the desktop; nullptr with `error` saying why (no display).
-    static std::unique_ptr<GameWindow> Open(const std::string& title, int screenWidth, int screenHeight, std::string& error);
+    static std::unique_ptr<GameWindow> Open(const std::string& title, int screenWidth, int screenHeight,
+                                            std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -43,7 +43,8 @@ bool Mesh::SetNormals(std::vector<Vector3> normals) {
 bool Mesh::SetTriangles(std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) return Refuse("a triangle list needs indices in threes");
     for (int index : triangles) {
-        if (index < 0 || index >= vertexCount()) return Refuse("triangle index " + std::to_string(index) + " is no vertex");
+        if (index < 0 || index >= vertexCount())
+            return Refuse("triangle index " + std::to_string(index) + " is no vertex");
     }
     triangles_ = std::move(triangles);
     ++version_;

@@ -4,8 +4,8 @@
 // out. Particles live in world space and can be read and written back; they
 // are drawn as quads facing the camera. Positions in metres, speeds in m/s,
 // times in seconds, rotation in degrees about the view axis.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 #include <vector>
 

@@ -21,8 +21,8 @@ public:
     /// degenerate triangles (at the poles of round shapes) are left out.
     void AddTriangle(int a, int b, int c) {
         const Vector3 pa = vertices_[static_cast<std::size_t>(a)];
-        const Vector3 face = Vector3::Cross(vertices_[static_cast<std::size_t>(b)] - pa,
-                                            vertices_[static_cast<std::size_t>(c)] - pa);
+        const Vector3 face =
+            Vector3::Cross(vertices_[static_cast<std::size_t>(b)] - pa, vertices_[static_cast<std::size_t>(c)] - pa);
         if (face.sqrMagnitude() < 1e-12f) return;
         const Vector3 outward = normals_[static_cast<std::size_t>(a)] + normals_[static_cast<std::size_t>(b)] +
                                 normals_[static_cast<std::size_t>(c)];
@@ -98,8 +98,8 @@ void AddRoundBody(MeshBuilder& builder, float radius, float lift, int segments, 
         const bool north = j > quarterRings;
         const int step = north ? j - quarterRings - 1 : j - quarterRings;
         const float latitude = Fraction(step, quarterRings) * Mathf::PI * 0.5f;
-        const Vector3 normal =
-            Around(Fraction(i, segments) * 2.0f * Mathf::PI, std::cos(latitude)) + Vector3{0.0f, std::sin(latitude), 0.0f};
+        const Vector3 normal = Around(Fraction(i, segments) * 2.0f * Mathf::PI, std::cos(latitude)) +
+                               Vector3{0.0f, std::sin(latitude), 0.0f};
         return Placed{normal * radius + Vector3{0.0f, north ? lift : -lift, 0.0f}, normal};
     });
 }
@@ -118,7 +118,8 @@ MeshPtr PrimitiveMesh::Box(Vector3 size, int subdivisions, Vector3 center) {
         for (float side : {1.0f, -1.0f}) {
             const Vector3 normal = normalAxis * side;
             builder.AddGrid(n, n, [&](int i, int j) {
-                const Vector3 local = normal + uAxis * (Fraction(i, n) * 2.0f - 1.0f) + vAxis * (Fraction(j, n) * 2.0f - 1.0f);
+                const Vector3 local =
+                    normal + uAxis * (Fraction(i, n) * 2.0f - 1.0f) + vAxis * (Fraction(j, n) * 2.0f - 1.0f);
                 return Placed{center + Vector3::Scale(local, half), normal};
             });
         }

@@ -2,7 +2,6 @@
 
 #include "engine/base/ProcessState.h"
 
-
 namespace engine {
 namespace {
 
@@ -12,7 +11,7 @@ Lighting Defaults() {
 }
 
 Lighting& State() {
-    static Lighting& lighting = [] () -> Lighting& {
+    static Lighting& lighting = []() -> Lighting& {
         static Lighting l = Defaults();
         ProcessState::Register("RenderSettings", [] { RenderSettings::Reset(); });
         return l;

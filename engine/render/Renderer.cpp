@@ -25,7 +25,8 @@ Color MaterialPropertyBlock::GetColor(const std::string& property) const {
     return it == colors_.end() ? Color::clear() : it->second;
 }
 
-Renderer::Renderer(const Renderer& other) : Component(other), sharedMaterial(other.sharedMaterial), block_(other.block_) {}
+Renderer::Renderer(const Renderer& other)
+    : Component(other), sharedMaterial(other.sharedMaterial), block_(other.block_) {}
 
 MaterialPtr Renderer::material() {
     if (!ownsMaterial_) {

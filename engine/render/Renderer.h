@@ -4,8 +4,8 @@
 // first use, per-renderer property overrides that leave the material alone,
 // and sprites with their draw mode and size. Mesh renderers are drawn with
 // their mesh filter's mesh in their colour (engine/render's SceneRenderer).
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 #include <map>
 #include <memory>

@@ -22,7 +22,7 @@ struct OffscreenState {
 };
 
 OffscreenState& State() {
-    static OffscreenState& state = [] () -> OffscreenState& {
+    static OffscreenState& state = []() -> OffscreenState& {
         static OffscreenState s;
         ProcessState::Register("SceneRenderer", [] { SceneRenderer::Reset(); });
         return s;

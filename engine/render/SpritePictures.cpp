@@ -17,7 +17,7 @@ struct Picture {
 };
 
 std::map<std::string, Picture>& Cache() {
-    static std::map<std::string, Picture>& cache = [] () -> std::map<std::string, Picture>& {
+    static std::map<std::string, Picture>& cache = []() -> std::map<std::string, Picture>& {
         static std::map<std::string, Picture> c;
         ProcessState::Register("SpritePictures", [] { SpritePictures::Clear(); });
         return c;

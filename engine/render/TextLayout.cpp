@@ -47,7 +47,11 @@ std::u32string TextLayout::Decode(std::string_view utf8) {
     std::u32string out;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        const int extra = lead < 0x80           ? 0
+                          : (lead >> 5) == 0x6  ? 1
+                          : (lead >> 4) == 0xE  ? 2
+                          : (lead >> 3) == 0x1E ? 3
+                                                : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) {
             out.push_back(kReplacement);
             ++i;
@@ -113,7 +117,8 @@ void TextLayout::Emit(FontAtlas& font, std::string_view text, int pixelSize, con
             const Glyph* g = font.Find(c, pixelSize);
             if (!g) continue;
             if (g->width > 0) {
-                const Vector2 lo{std::round(pen) + static_cast<float>(g->left), baseline + static_cast<float>(g->top - g->height)};
+                const Vector2 lo{std::round(pen) + static_cast<float>(g->left),
+                                 baseline + static_cast<float>(g->top - g->height)};
                 AddQuad(out, lo, lo + Vector2{static_cast<float>(g->width), static_cast<float>(g->height)}, g->uvMin,
                         g->uvMax, color);
             }

@@ -18,7 +18,8 @@ public:
     /// Code points of `utf8`; a malformed sequence gives U+FFFD.
     static std::u32string Decode(std::string_view utf8);
     /// The lines `text` breaks into at `pixelSize` within `maxWidth` pixels.
-    static std::vector<std::u32string> BreakLines(FontAtlas& font, const std::u32string& text, int pixelSize, float maxWidth);
+    static std::vector<std::u32string> BreakLines(FontAtlas& font, const std::u32string& text, int pixelSize,
+                                                  float maxWidth);
     /// Adds the quads of `text` in `box` to `out`.
     static void Emit(FontAtlas& font, std::string_view text, int pixelSize, const Rect& box, TextAnchor alignment,
                      Color color, std::vector<FlatVertex>& out);

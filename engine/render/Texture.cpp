@@ -23,7 +23,8 @@ constexpr png_uint_32 kLargestPicture = 8192;
 } // namespace
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
 Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
@@ -52,8 +53,8 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
         return {};
     }
     png_set_write_fn(png, &out, AppendBytes, NoFlush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     // PNG rows run top to bottom; ours bottom to top.
     std::vector<std::uint8_t> row(static_cast<std::size_t>(width_) * 4);

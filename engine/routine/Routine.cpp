@@ -1,9 +1,9 @@
 #include "engine/routine/Routine.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ struct RoutineState {
     double until = 0;
     std::function<bool()> condition;
     std::weak_ptr<RoutineState> awaited;
-    std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one
+    std::vector<std::weak_ptr<RoutineState>> waiters; // routines waiting for this one
     std::weak_ptr<RoutineState> self;
     RoutineRunner* runner = nullptr;
 
@@ -210,7 +210,7 @@ void RoutineRunner::Finish(RoutineState& state) {
 
 void RoutineRunner::StopState(RoutineState& state) {
     state.stopped = true;
-    if (state.running) return;  // its frame goes when the current resume returns
+    if (state.running) return; // its frame goes when the current resume returns
     if (state.handle) {
         state.handle.destroy();
         state.handle = {};

@@ -1,9 +1,9 @@
 #include "engine/runtime/Engine.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/MainThread.h"
 #include "engine/scene/SceneManager.h"
@@ -180,9 +180,7 @@ void Engine::ProcessDestroys(bool all) {
     }
 }
 
-void Engine::BroadcastAwake(const std::function<void(Component&)>& fn) {
-    ForEachLive(fn);
-}
+void Engine::BroadcastAwake(const std::function<void(Component&)>& fn) { ForEachLive(fn); }
 
 void Engine::SetPaused(bool paused) {
     BroadcastAwake([paused](Component& c) { c.OnApplicationPause(paused); });

@@ -21,20 +21,20 @@ namespace {
 
 struct Template {
     Ref<GameObject> root;
-    bool active = true;  // whether copies start active
+    bool active = true; // whether copies start active
 };
 
 struct PrefabState {
     std::map<std::string, Prefabs::Builder> byName;
     std::map<std::string, Prefabs::Builder> byPrefix;
     std::map<std::string, Template> built;
-    std::set<std::string> building;  // names whose builder runs now
+    std::set<std::string> building; // names whose builder runs now
     /// Holds the templates; not one of the scene manager's scenes.
     std::unique_ptr<Scene> holder;
 };
 
 PrefabState& S() {
-    static PrefabState& state = [] () -> PrefabState& {
+    static PrefabState& state = []() -> PrefabState& {
         static PrefabState s;
         ProcessState::Register("Prefabs", [] { Prefabs::Reset(); });
         return s;
@@ -138,7 +138,7 @@ std::optional<Template> TemplateFor(const std::string& name) {
         Log::Error("[Prefabs] '" + name + "' instantiates itself while it is built");
         return std::nullopt;
     }
-    Prefabs::Builder call = *builder;  // the builder may register others
+    Prefabs::Builder call = *builder; // the builder may register others
     if (!Build(name, call)) return std::nullopt;
     return st.built[name];
 }

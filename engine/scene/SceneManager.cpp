@@ -1,10 +1,10 @@
 #include "engine/scene/SceneManager.h"
-#include "engine/base/ProcessState.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadedScenes.h"
-#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -66,7 +66,8 @@ void ReportUnknown(const std::string& what) {
 class SceneLoading {
 public:
     static void DestroyScene(Scene& scene) {
-        if (FrameLoop* loop = FrameLoop::Current()) loop->ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloading(scene); });
+        if (FrameLoop* loop = FrameLoop::Current())
+            loop->ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloading(scene); });
         while (!scene.roots_.empty()) {
             GameObject* root = scene.roots_.back().get();
             DestroyImmediate(root);
@@ -92,7 +93,7 @@ public:
 
     static Scene* LoadNow(const Registered& entry, LoadSceneMode mode) {
         auto& loaded = LoadedScenes::list();
-        Registered copy = entry;  // the builder may register scenes
+        Registered copy = entry; // the builder may register scenes
         if (mode == LoadSceneMode::Single) {
             while (!loaded.empty()) Unload(loaded.back().get());
         }

@@ -1,10 +1,10 @@
 #include "engine/sdk/JsonLineLog.h"
 
-#include <fstream>
-#include <mutex>
-
 #include "engine/base/Log.h"
 #include "engine/io/Application.h"
+
+#include <fstream>
+#include <mutex>
 
 namespace engine {
 namespace {

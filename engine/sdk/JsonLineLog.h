@@ -1,10 +1,10 @@
 #pragma once
 // Appends one JSON object a line to a file in the data folder. The folder is
 // looked up at each write, so a changed data folder takes effect at once.
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The push-messaging service: token and message events and the notification
 // permission request. Handlers run on the main thread.
+#include "engine/sdk/Task.h"
+
 #include <functional>
 #include <map>
 #include <string>
-
-#include "engine/sdk/Task.h"
 
 namespace engine {
 

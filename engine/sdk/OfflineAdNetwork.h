@@ -1,9 +1,9 @@
 #pragma once
 // An ad network with nothing behind it: initialisation succeeds, no ad is ever
 // ready, every load fails with "no fill" and every show fails at once.
-#include <array>
-
 #include "engine/sdk/AdNetwork.h"
+
+#include <array>
 
 namespace engine {
 

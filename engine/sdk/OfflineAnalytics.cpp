@@ -37,8 +37,10 @@ void OfflineAnalytics::LogEvent(std::string_view name, std::span<const Analytics
     line["event"] = std::string(name);
     auto params = nlohmann::ordered_json::object();
     for (const auto& p : parameters) {
-        if (IsIdentifier(p.name)) params[p.name] = Hidden;
-        else std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+        if (IsIdentifier(p.name))
+            params[p.name] = Hidden;
+        else
+            std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     }
     line["parameters"] = std::move(params);
     log_.Append(line);

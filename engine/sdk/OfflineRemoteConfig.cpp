@@ -1,11 +1,11 @@
 #include "engine/sdk/OfflineRemoteConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/MainThread.h"
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {

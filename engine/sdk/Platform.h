@@ -37,8 +37,8 @@ class DeviceIdService {
 public:
     /// The advertising id, whether tracking is allowed, and an error text
     /// (empty on success).
-    using AdvertisingIdAnswer = std::function<void(const std::string& id, bool trackingEnabled,
-                                                   const std::string& error)>;
+    using AdvertisingIdAnswer =
+        std::function<void(const std::string& id, bool trackingEnabled, const std::string& error)>;
     virtual ~DeviceIdService() = default;
     virtual std::string DeviceUniqueIdentifier() const = 0;
     /// Starts the request; false (and no answer) when the platform has no

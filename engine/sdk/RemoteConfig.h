@@ -2,6 +2,9 @@
 // The remote-configuration service: defaults, a fetch with a cache lifetime,
 // activation of the fetched values, the key list, value lookup and the
 // information about the last fetch. Completions run on the main thread.
+#include "engine/sdk/Task.h"
+#include "engine/time/WallClock.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,9 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/sdk/Task.h"
-#include "engine/time/WallClock.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/sdk/Services.h"
-#include "engine/base/ProcessState.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/sdk/OfflineAdNetwork.h"
 #include "engine/sdk/OfflineAnalytics.h"
 #include "engine/sdk/OfflinePlatform.h"

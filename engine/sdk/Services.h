@@ -1,8 +1,6 @@
 #pragma once
 // The outside services in use. Every service starts as its offline
 // implementation; the game (or a test) installs others.
-#include <memory>
-
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Attribution.h"
@@ -10,6 +8,8 @@
 #include "engine/sdk/Messaging.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/RemoteConfig.h"
+
+#include <memory>
 
 namespace engine {
 

@@ -47,9 +47,9 @@ struct TimeSpanValue {
 
 /// One member or element value. Strings are held inline: the format shares
 /// them by reference, but a string's identity carries no meaning.
-using Value = std::variant<std::monostate, bool, std::uint8_t, char16_t, Decimal, double, std::int16_t,
-                           std::int32_t, std::int64_t, std::int8_t, float, TimeSpanValue, DateTimeValue,
-                           std::uint16_t, std::uint32_t, std::uint64_t, std::string, ObjectRef>;
+using Value = std::variant<std::monostate, bool, std::uint8_t, char16_t, Decimal, double, std::int16_t, std::int32_t,
+                           std::int64_t, std::int8_t, float, TimeSpanValue, DateTimeValue, std::uint16_t, std::uint32_t,
+                           std::uint64_t, std::string, ObjectRef>;
 
 /// The primitive kind of a primitive value (None for null, strings and references).
 PrimitiveType PrimitiveOf(const Value& value);
@@ -58,8 +58,8 @@ PrimitiveType PrimitiveOf(const Value& value);
 struct TypeInfo {
     BinaryType binaryType = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None; ///< Primitive and PrimitiveArray
-    std::string className;                       ///< SystemClass and Class
-    std::string library;                         ///< Class: the library's name
+    std::string className;                         ///< SystemClass and Class
+    std::string library;                           ///< Class: the library's name
     friend bool operator==(const TypeInfo&, const TypeInfo&) = default;
 };
 

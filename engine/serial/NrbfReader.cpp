@@ -28,7 +28,8 @@ public:
         std::int32_t rootId = I32();
         I32(); // header id
         std::int32_t major = I32(), minor = I32();
-        if (major != 1 || minor != 0) Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+        if (major != 1 || minor != 0)
+            Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
         for (;;) {
             auto type = static_cast<RecordType>(U8());
             if (type == RecordType::MessageEnd) break;
@@ -49,7 +50,8 @@ private:
         if (n > Left()) Fail("truncated stream");
     }
 
-    template <class T> T Raw() {
+    template <class T>
+    T Raw() {
         Need(sizeof(T));
         T value;
         std::memcpy(&value, bytes_.data() + pos_, sizeof(T));
@@ -140,10 +142,16 @@ private:
 
     static std::size_t MinSize(PrimitiveType type) {
         switch (type) {
-        case PrimitiveType::Int16: case PrimitiveType::UInt16: return 2;
-        case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: return 4;
-        case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-        case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: return 8;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: return 8;
         default: return 1;
         }
     }
@@ -236,7 +244,8 @@ private:
         Fail("unexpected record type " + std::to_string(static_cast<int>(type)));
     }
 
-    template <class F> Value Nest(F&& read) {
+    template <class F>
+    Value Nest(F&& read) {
         if (++depth_ > limits_.maxDepth) Fail("records nested deeper than " + std::to_string(limits_.maxDepth));
         Value v = read();
         --depth_;
@@ -360,8 +369,10 @@ private:
         while (values.size() < static_cast<std::size_t>(count)) {
             auto type = static_cast<RecordType>(U8());
             std::int64_t nulls = 0;
-            if (type == RecordType::ObjectNullMultiple256) nulls = U8();
-            else if (type == RecordType::ObjectNullMultiple) nulls = I32();
+            if (type == RecordType::ObjectNullMultiple256)
+                nulls = U8();
+            else if (type == RecordType::ObjectNullMultiple)
+                nulls = I32();
             else {
                 values.push_back(ReadRecord(type, true));
                 continue;

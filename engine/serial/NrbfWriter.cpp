@@ -42,7 +42,8 @@ public:
     }
 
 private:
-    template <class T> void Raw(T value) {
+    template <class T>
+    void Raw(T value) {
         std::uint8_t buffer[sizeof(T)];
         std::memcpy(buffer, &value, sizeof(T));
         out_.insert(out_.end(), buffer, buffer + sizeof(T));
@@ -75,21 +76,23 @@ private:
     }
 
     void Primitive(const Value& v, PrimitiveType type) {
-        if (PrimitiveOf(v) != type)
-            throw WriteFailure("value is not a " + std::string(PrimitiveTypeName(type)));
+        if (PrimitiveOf(v) != type) throw WriteFailure("value is not a " + std::string(PrimitiveTypeName(type)));
         std::visit(
             [&](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, bool>) Put(static_cast<std::uint8_t>(x ? 1 : 0));
-                else if constexpr (std::is_same_v<T, char16_t>) Char(x);
+                if constexpr (std::is_same_v<T, bool>)
+                    Put(static_cast<std::uint8_t>(x ? 1 : 0));
+                else if constexpr (std::is_same_v<T, char16_t>)
+                    Char(x);
                 else if constexpr (std::is_same_v<T, Decimal>) {
                     if (!IsDecimalText(x.text)) throw WriteFailure("malformed decimal \"" + x.text + "\"");
                     String(x.text);
-                }
-                else if constexpr (std::is_same_v<T, TimeSpanValue>) Raw(x.ticks);
+                } else if constexpr (std::is_same_v<T, TimeSpanValue>)
+                    Raw(x.ticks);
                 else if constexpr (std::is_same_v<T, DateTimeValue>)
                     Raw(static_cast<std::uint64_t>(x.ticks) | (static_cast<std::uint64_t>(x.kind & 3) << 62));
-                else if constexpr (std::is_arithmetic_v<T>) Raw(x);
+                else if constexpr (std::is_arithmetic_v<T>)
+                    Raw(x);
             },
             v);
     }
@@ -131,8 +134,10 @@ private:
 
     void WriteObject(const Object& obj, std::int32_t id, int depth) {
         if (depth > kMaxInlineDepth) throw WriteFailure("value types nested too deep");
-        if (const auto* c = obj.AsClass()) WriteClass(*c, id, depth);
-        else WriteArray(*obj.AsArray(), id, depth);
+        if (const auto* c = obj.AsClass())
+            WriteClass(*c, id, depth);
+        else
+            WriteArray(*obj.AsArray(), id, depth);
     }
 
     void WriteClass(const ClassObject& obj, std::int32_t id, int depth) {
@@ -164,8 +169,10 @@ private:
         bool system = layout.library.empty();
         std::int32_t libraryId = system ? 0 : LibraryId(layout.library);
         for (const TypeInfo& t : layout.memberTypes) EnsureLibraries(t);
-        if (typed) Put(system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
-        else Put(system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers);
+        if (typed)
+            Put(system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+        else
+            Put(system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers);
         Raw(id);
         String(layout.name);
         Raw(static_cast<std::int32_t>(layout.memberNames.size()));

@@ -68,9 +68,7 @@ enum class BinaryArrayType : std::uint8_t {
 };
 
 /// True for the primitive kinds a member or array element may carry.
-constexpr bool IsValuePrimitive(std::uint8_t code) {
-    return code >= 1 && code <= 16 && code != 4;
-}
+constexpr bool IsValuePrimitive(std::uint8_t code) { return code >= 1 && code <= 16 && code != 4; }
 
 /// The runtime's full type name of a primitive kind ("System.Int32").
 std::string_view PrimitiveClrName(PrimitiveType type);

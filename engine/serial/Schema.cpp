@@ -59,7 +59,10 @@ TypeInfo ArrayTypeOf(const TypeInfo& element) {
     case BinaryType::String: return {BinaryType::StringArray, PrimitiveType::None, {}, {}};
     case BinaryType::Object: return {BinaryType::ObjectArray, PrimitiveType::None, {}, {}};
     case BinaryType::PrimitiveArray:
-        return {BinaryType::SystemClass, PrimitiveType::None, std::string(PrimitiveClrName(element.primitive)) + "[][]", {}};
+        return {BinaryType::SystemClass,
+                PrimitiveType::None,
+                std::string(PrimitiveClrName(element.primitive)) + "[][]",
+                {}};
     case BinaryType::StringArray: return {BinaryType::SystemClass, PrimitiveType::None, "System.String[][]", {}};
     case BinaryType::ObjectArray: return {BinaryType::SystemClass, PrimitiveType::None, "System.Object[][]", {}};
     case BinaryType::SystemClass:
@@ -113,8 +116,8 @@ std::shared_ptr<const ClassLayout> WriteContext::ListLayout(const TypeInfo& elem
     auto& layout = layouts_[name];
     if (!layout) {
         TypeInfo int32{BinaryType::Primitive, PrimitiveType::Int32, {}, {}};
-        layout = std::make_shared<ClassLayout>(ClassLayout{
-            name, {}, {"_items", "_size", "_version"}, {ArrayTypeOf(element), int32, int32}});
+        layout = std::make_shared<ClassLayout>(
+            ClassLayout{name, {}, {"_items", "_size", "_version"}, {ArrayTypeOf(element), int32, int32}});
     }
     return layout;
 }
@@ -122,8 +125,8 @@ std::shared_ptr<const ClassLayout> WriteContext::ListLayout(const TypeInfo& elem
 std::shared_ptr<const ClassLayout> WriteContext::EnumLayout(const std::string& name, PrimitiveType underlying) {
     auto& layout = layouts_[name];
     if (!layout) {
-        layout = std::make_shared<ClassLayout>(ClassLayout{
-            name, settings_.library, {"value__"}, {{BinaryType::Primitive, underlying, {}, {}}}});
+        layout = std::make_shared<ClassLayout>(
+            ClassLayout{name, settings_.library, {"value__"}, {{BinaryType::Primitive, underlying, {}, {}}}});
     }
     return layout;
 }

@@ -52,7 +52,8 @@ struct SchemaSettings {
 };
 
 /// A one-dimensional array member (the runtime's X[]), as opposed to a list.
-template <class E> struct Array : std::vector<E> {
+template <class E>
+struct Array : std::vector<E> {
     using std::vector<E>::vector;
 };
 
@@ -77,10 +78,13 @@ struct ClassSchema {
     std::vector<FieldDef> fields;
 };
 
-template <class M, class Enable = void> struct Codec;
+template <class M, class Enable = void>
+struct Codec;
 
-template <class T> class ClassDef;
-template <class E> class EnumDef {
+template <class T>
+class ClassDef;
+template <class E>
+class EnumDef {
 public:
     EnumDef& Name(std::string name) {
         name_ = std::move(name);
@@ -92,12 +96,20 @@ private:
     std::string name_;
 };
 
-template <class T> concept DescribedClass = requires(ClassDef<T>& c) { Describe(c); };
-template <class E> concept DescribedEnum = std::is_enum_v<E> && requires(EnumDef<E>& e) { Describe(e); };
+template <class T>
+concept DescribedClass = requires(ClassDef<T>& c) {
+    Describe(c);
+};
+template <class E>
+concept DescribedEnum = std::is_enum_v<E> && requires(EnumDef<E>& e) {
+    Describe(e);
+};
 
-template <DescribedClass T> const ClassSchema& SchemaOf();
+template <DescribedClass T>
+const ClassSchema& SchemaOf();
 
-template <DescribedEnum E> const std::string& EnumName() {
+template <DescribedEnum E>
+const std::string& EnumName() {
     static const std::string name = [] {
         EnumDef<E> e;
         Describe(e);
@@ -106,7 +118,8 @@ template <DescribedEnum E> const std::string& EnumName() {
     return name;
 }
 
-template <class T> class ClassDef {
+template <class T>
+class ClassDef {
 public:
     ClassDef& Name(std::string name) {
         schema_.name = std::move(name);
@@ -115,8 +128,7 @@ public:
 
     /// A member named `name` held in `member` (a member of T or of a base of T).
     template <class M, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    ClassDef& Field(std::string name, M Owner::*member) {
+    requires std::is_base_of_v<Owner, T> ClassDef& Field(std::string name, M Owner::*member) {
         FieldDef f;
         f.name = std::move(name);
         f.type = [](const SchemaSettings& s) { return Codec<M>::Type(s); };
@@ -132,14 +144,14 @@ public:
     }
 
     /// An auto-property: stored under its backing field "<name>k__BackingField".
-    template <class M, class Owner> ClassDef& Property(const std::string& name, M Owner::*member) {
+    template <class M, class Owner>
+    ClassDef& Property(const std::string& name, M Owner::*member) {
         return Field("<" + name + ">k__BackingField", member);
     }
 
     /// Appends the members of the described base record B.
     template <DescribedClass B>
-        requires std::is_base_of_v<B, T>
-    ClassDef& Base() {
+    requires std::is_base_of_v<B, T> ClassDef& Base() {
         for (const FieldDef& base : SchemaOf<B>().fields) {
             FieldDef f = base;
             f.write = [w = base.write](const void* record, WriteContext& ctx) {
@@ -159,7 +171,8 @@ private:
     ClassSchema schema_;
 };
 
-template <DescribedClass T> const ClassSchema& SchemaOf() {
+template <DescribedClass T>
+const ClassSchema& SchemaOf() {
     static const ClassSchema schema = [] {
         ClassDef<T> c;
         Describe(c);
@@ -178,7 +191,8 @@ namespace engine::serial {
 // ---- entry points --------------------------------------------------------
 
 /// Every class a graph rooted at T may hold, by normalized name: the allow-list.
-template <DescribedClass T> const std::set<std::string>& AllowedClasses() {
+template <DescribedClass T>
+const std::set<std::string>& AllowedClasses() {
     static const std::set<std::string> names = [] {
         std::set<std::string> n;
         Codec<T>::Allow(n);
@@ -187,18 +201,21 @@ template <DescribedClass T> const std::set<std::string>& AllowedClasses() {
     return names;
 }
 
-template <DescribedClass T> Graph ToGraph(const T& root, const SchemaSettings& settings = SchemaSettings::Default()) {
+template <DescribedClass T>
+Graph ToGraph(const T& root, const SchemaSettings& settings = SchemaSettings::Default()) {
     WriteContext ctx(settings);
     Value v = Codec<T>::Write(root, ctx);
     return ctx.Finish(std::move(v));
 }
 
-template <class T> struct ObjectReadResult {
+template <class T>
+struct ObjectReadResult {
     std::shared_ptr<T> value; ///< empty when the stream was refused or held a null root
     std::string error;        ///< why it was refused
 };
 
-template <DescribedClass T> ObjectReadResult<T> FromGraph(const Graph& graph, const ReadLimits& limits = {}) {
+template <DescribedClass T>
+ObjectReadResult<T> FromGraph(const Graph& graph, const ReadLimits& limits = {}) {
     ObjectReadResult<T> result;
     if (std::holds_alternative<std::monostate>(graph.root)) return result;
     try {
@@ -221,7 +238,8 @@ GraphWriteResult WriteObject(const T& root, const SchemaSettings& settings = Sch
 template <DescribedClass T>
 ObjectReadResult<T> ReadObject(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
     const auto& allowed = AllowedClasses<T>();
-    auto graph = ReadGraph(bytes, [&](std::string_view name) { return allowed.contains(std::string(name)); }, limits);
+    auto graph = ReadGraph(
+        bytes, [&](std::string_view name) { return allowed.contains(std::string(name)); }, limits);
     if (!graph.graph) return {nullptr, graph.error};
     return FromGraph<T>(*graph.graph, limits);
 }

@@ -1,8 +1,8 @@
 #include "engine/testing/FakeAdNetwork.h"
 
-#include <thread>
-
 #include "engine/io/MainThread.h"
+
+#include <thread>
 
 namespace engine {
 
@@ -52,36 +52,52 @@ void FakeAdNetwork::EmitLoaded(AdFormat format, AdInfo info) {
         auto fake = self.lock();
         if (!fake) return;
         fake->ready_[Index(format)] = true;
-        fake->RaiseNow(format, [&](const AdListener& l) { if (l.onLoaded) l.onLoaded(info); });
+        fake->RaiseNow(format, [&](const AdListener& l) {
+            if (l.onLoaded) l.onLoaded(info);
+        });
     });
 }
 
 void FakeAdNetwork::EmitLoadFailed(AdFormat format, AdError error) {
-    PostRaise(format, [error = std::move(error)](const AdListener& l) { if (l.onLoadFailed) l.onLoadFailed(error); });
+    PostRaise(format, [error = std::move(error)](const AdListener& l) {
+        if (l.onLoadFailed) l.onLoadFailed(error);
+    });
 }
 
 void FakeAdNetwork::EmitOpened(AdFormat format, AdInfo info) {
-    PostRaise(format, [info = std::move(info)](const AdListener& l) { if (l.onOpened) l.onOpened(info); });
+    PostRaise(format, [info = std::move(info)](const AdListener& l) {
+        if (l.onOpened) l.onOpened(info);
+    });
 }
 
 void FakeAdNetwork::EmitImpression(AdFormat format, AdInfo info) {
-    PostRaise(format, [info = std::move(info)](const AdListener& l) { if (l.onImpression) l.onImpression(info); });
+    PostRaise(format, [info = std::move(info)](const AdListener& l) {
+        if (l.onImpression) l.onImpression(info);
+    });
 }
 
 void FakeAdNetwork::EmitRewarded(AdFormat format, AdReward reward) {
-    PostRaise(format, [reward = std::move(reward)](const AdListener& l) { if (l.onRewarded) l.onRewarded(reward); });
+    PostRaise(format, [reward = std::move(reward)](const AdListener& l) {
+        if (l.onRewarded) l.onRewarded(reward);
+    });
 }
 
 void FakeAdNetwork::EmitShowFailed(AdFormat format, AdError error) {
-    PostRaise(format, [error = std::move(error)](const AdListener& l) { if (l.onShowFailed) l.onShowFailed(error); });
+    PostRaise(format, [error = std::move(error)](const AdListener& l) {
+        if (l.onShowFailed) l.onShowFailed(error);
+    });
 }
 
 void FakeAdNetwork::EmitClosed(AdFormat format) {
-    PostRaise(format, [](const AdListener& l) { if (l.onClosed) l.onClosed(); });
+    PostRaise(format, [](const AdListener& l) {
+        if (l.onClosed) l.onClosed();
+    });
 }
 
 void FakeAdNetwork::EmitPaid(AdFormat format, AdPaid paid) {
-    PostRaise(format, [paid = std::move(paid)](const AdListener& l) { if (l.onPaid) l.onPaid(paid); });
+    PostRaise(format, [paid = std::move(paid)](const AdListener& l) {
+        if (l.onPaid) l.onPaid(paid);
+    });
 }
 
 void FakeAdNetwork::EmitPaidFromWorker(AdFormat format, AdPaid paid) {
@@ -116,12 +132,24 @@ void FakeAdNetwork::Load(AdFormat format, const AdLoadRequest& request) {
 void FakeAdNetwork::PlayStep(AdFormat format, AdShowStep step, const AdShowScript& script) {
     RaiseNow(format, [&](const AdListener& l) {
         switch (step) {
-        case AdShowStep::Opened: if (l.onOpened) l.onOpened(script.info); break;
-        case AdShowStep::Impression: if (l.onImpression) l.onImpression(script.info); break;
-        case AdShowStep::Rewarded: if (l.onRewarded) l.onRewarded(script.reward); break;
-        case AdShowStep::Closed: if (l.onClosed) l.onClosed(); break;
-        case AdShowStep::ShowFailed: if (l.onShowFailed) l.onShowFailed(script.failure); break;
-        case AdShowStep::Paid: if (l.onPaid) l.onPaid(script.paid); break;
+        case AdShowStep::Opened:
+            if (l.onOpened) l.onOpened(script.info);
+            break;
+        case AdShowStep::Impression:
+            if (l.onImpression) l.onImpression(script.info);
+            break;
+        case AdShowStep::Rewarded:
+            if (l.onRewarded) l.onRewarded(script.reward);
+            break;
+        case AdShowStep::Closed:
+            if (l.onClosed) l.onClosed();
+            break;
+        case AdShowStep::ShowFailed:
+            if (l.onShowFailed) l.onShowFailed(script.failure);
+            break;
+        case AdShowStep::Paid:
+            if (l.onPaid) l.onPaid(script.paid);
+            break;
         }
     });
 }

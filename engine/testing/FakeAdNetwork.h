@@ -5,12 +5,12 @@
 // events with and without revenue); every event can also be raised on demand,
 // paid events even from a worker thread. Every call is recorded. Make it with
 // std::make_shared: late answers reach the fake through a weak handle.
+#include "engine/sdk/AdNetwork.h"
+#include "engine/testing/ScriptedAnswer.h"
+
 #include <array>
 #include <memory>
 #include <optional>
-
-#include "engine/sdk/AdNetwork.h"
-#include "engine/testing/ScriptedAnswer.h"
 
 namespace engine {
 

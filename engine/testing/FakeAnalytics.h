@@ -1,13 +1,13 @@
 #pragma once
 // Scriptable analytics and attribution for tests: every call is recorded; the
 // dependency check answers what and when the test says.
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/testing/ScriptedAnswer.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 

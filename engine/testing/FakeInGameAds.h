@@ -1,11 +1,11 @@
 #pragma once
 // A recording in-game ad service for tests.
-#include <optional>
-#include <vector>
-
 #include "engine/base/Object.h"
 #include "engine/camera/Camera.h"
 #include "engine/sdk/InGameAds.h"
+
+#include <optional>
+#include <vector>
 
 namespace engine {
 

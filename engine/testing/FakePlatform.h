@@ -2,11 +2,11 @@
 // Scriptable messaging, consent, review, reachability and device ids for
 // tests. Make them with std::make_shared: late answers reach a fake through a
 // weak handle.
-#include <memory>
-
 #include "engine/sdk/Messaging.h"
 #include "engine/sdk/Platform.h"
 #include "engine/testing/ScriptedAnswer.h"
+
+#include <memory>
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 // Scriptable remote configuration for tests: each operation answers with the
 // outcome and timing the test sets (late, never, faulted, cancelled, throttled,
 // pending, failed); every call is recorded.
-#include <memory>
-
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/sdk/RemoteValueStore.h"
 #include "engine/testing/ScriptedAnswer.h"
+
+#include <memory>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #pragma once
 // A complete set of fake services for tests, installed as the services in use.
-#include <memory>
-
+#include "engine/sdk/Services.h"
 #include "engine/testing/FakeAdNetwork.h"
 #include "engine/testing/FakeAnalytics.h"
 #include "engine/testing/FakeInGameAds.h"
 #include "engine/testing/FakePlatform.h"
 #include "engine/testing/FakeRemoteConfig.h"
-#include "engine/sdk/Services.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -27,8 +27,8 @@ struct FakeServices {
 
     /// Makes these the services in use.
     void Install() const {
-        Services::Install({analytics, attribution, remoteConfig, messaging, consent, review, reachability,
-                           deviceIds, ironSource, adMob, max, inGameAds});
+        Services::Install({analytics, attribution, remoteConfig, messaging, consent, review, reachability, deviceIds,
+                           ironSource, adMob, max, inGameAds});
     }
 };
 

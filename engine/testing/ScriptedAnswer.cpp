@@ -1,17 +1,19 @@
 #include "engine/testing/ScriptedAnswer.h"
 
-#include <memory>
-
 #include "engine/io/MainThread.h"
 #include "engine/time/Time.h"
+
+#include <memory>
 
 namespace engine {
 namespace {
 
 void PostWhenDue(double due, std::shared_ptr<std::function<void()>> work) {
     MainThread::Post([due, work] {
-        if (Time::unscaledTime() >= due) (*work)();
-        else PostWhenDue(due, work);
+        if (Time::unscaledTime() >= due)
+            (*work)();
+        else
+            PostWhenDue(due, work);
     });
 }
 
@@ -27,8 +29,10 @@ void PostAfter(double seconds, std::function<void()> work) {
 }
 
 void ScriptedAnswers::Deliver(AnswerTiming timing, std::function<void()> answer) {
-    if (timing.held()) held_.push_back(std::move(answer));
-    else PostAfter(timing.delay(), std::move(answer));
+    if (timing.held())
+        held_.push_back(std::move(answer));
+    else
+        PostAfter(timing.delay(), std::move(answer));
 }
 
 std::size_t ScriptedAnswers::ReleaseHeld() {

@@ -12,7 +12,7 @@ namespace {
 /// A decimal number: 0.d1 d2 d3 ... x 10^exponent, digits without leading zeros.
 struct Decimal {
     bool negative = false;
-    std::string digits;  // empty for zero
+    std::string digits; // empty for zero
     int exponent = 0;
 
     bool IsZero() const { return digits.find_first_not_of('0') == std::string::npos; }
@@ -38,7 +38,8 @@ Decimal FromReal(double v, int significant) {
 Decimal FromInteger(long long v) {
     Decimal d;
     d.negative = v < 0;
-    const unsigned long long magnitude = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    const unsigned long long magnitude =
+        v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     if (magnitude == 0) return d;
     d.digits = std::to_string(magnitude);
     d.exponent = static_cast<int>(d.digits.size());
@@ -129,16 +130,15 @@ std::string Custom(const Decimal& d, std::string_view format) {
     const std::string_view integerPart = body.substr(0, dot);
     const std::string_view fractionPart = dot == std::string_view::npos ? std::string_view() : body.substr(dot + 1);
     const auto firstZero = integerPart.find('0');
-    const int minInt = firstZero == std::string_view::npos
-                           ? 0
-                           : static_cast<int>(std::count(integerPart.begin() + static_cast<long>(firstZero),
-                                                         integerPart.end(), '0') +
-                                              std::count(integerPart.begin() + static_cast<long>(firstZero),
-                                                         integerPart.end(), '#'));
+    const int minInt =
+        firstZero == std::string_view::npos
+            ? 0
+            : static_cast<int>(std::count(integerPart.begin() + static_cast<long>(firstZero), integerPart.end(), '0') +
+                               std::count(integerPart.begin() + static_cast<long>(firstZero), integerPart.end(), '#'));
     const auto lastZero = fractionPart.rfind('0');
     const int minFrac = lastZero == std::string_view::npos ? 0 : static_cast<int>(lastZero + 1);
-    const int maxFrac = static_cast<int>(std::count_if(fractionPart.begin(), fractionPart.end(),
-                                                       [](char c) { return c == '0' || c == '#'; }));
+    const int maxFrac = static_cast<int>(
+        std::count_if(fractionPart.begin(), fractionPart.end(), [](char c) { return c == '0' || c == '#'; }));
     const bool grouped = integerPart.find(',') != std::string_view::npos;
     std::string number = Fixed(d, minInt, minFrac, maxFrac, grouped);
     // The sign leads the whole text, literal prefix included.
@@ -171,7 +171,7 @@ std::string FormatDecimal(const Decimal& d, std::string_view format, int default
             case 'N': return Fixed(d, 1, precision < 0 ? 2 : precision, precision < 0 ? 2 : precision, true);
             case 'D':
                 if (isInteger) return Fixed(d, std::max(1, precision), 0, 0, false);
-                break;  // .NET refuses D for reals; the custom reading is the useful one
+                break; // .NET refuses D for reals; the custom reading is the useful one
             case 'G': return General(d, precision <= 0 ? defaultPrecision : precision);
             default: break;
             }
@@ -281,7 +281,8 @@ std::string TextFormat::Composite(std::string_view pattern, std::initializer_lis
             std::string text = list[static_cast<std::size_t>(index)].ToText(format);
             const std::size_t pad = static_cast<std::size_t>(std::abs(width));
             if (text.size() < pad) {
-                text = width > 0 ? std::string(pad - text.size(), ' ') + text : text + std::string(pad - text.size(), ' ');
+                text =
+                    width > 0 ? std::string(pad - text.size(), ' ') + text : text + std::string(pad - text.size(), ' ');
             }
             out += text;
         }

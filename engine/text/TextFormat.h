@@ -42,7 +42,9 @@ public:
     static std::string Format(float value, std::string_view format);
     static std::string Format(double value, std::string_view format);
     static std::string Format(long long value, std::string_view format);
-    static std::string Format(int value, std::string_view format) { return Format(static_cast<long long>(value), format); }
+    static std::string Format(int value, std::string_view format) {
+        return Format(static_cast<long long>(value), format);
+    }
 
     /// Default texts: 7 significant digits for floats, 15 for doubles, with an
     /// exponent ("1.234568E+08") for very large or small values.

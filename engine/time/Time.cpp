@@ -1,4 +1,5 @@
 #include "engine/time/Time.h"
+
 #include "engine/base/ProcessState.h"
 
 #include <algorithm>

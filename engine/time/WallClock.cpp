@@ -1,9 +1,11 @@
 #include "engine/time/WallClock.h"
+
 #include "engine/base/ProcessState.h"
+
+#include <fmt/format.h>
 
 #include <chrono>
 #include <ctime>
-#include <fmt/format.h>
 #include <mutex>
 
 namespace engine {
@@ -32,7 +34,7 @@ int DaysInMonth(int y, int m) {
 
 void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
     // Shift to days since 0000-03-01 and use the era algorithm.
-    std::int64_t z = days + 306;  // 0001-01-01 is day 306 after 0000-03-01
+    std::int64_t z = days + 306; // 0001-01-01 is day 306 after 0000-03-01
     std::int64_t era = z / 146097;
     std::int64_t doe = z - era * 146097;
     std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -102,15 +104,34 @@ std::string DateTime::Format(const std::string& pattern) const {
     CivilFromDays(ticks_ / TicksPerDay, y, m, d);
     std::string out;
     for (std::size_t i = 0; i < pattern.size();) {
-        auto starts = [&](const char* token) { return pattern.compare(i, std::char_traits<char>::length(token), token) == 0; };
-        if (starts("yyyy")) { out += fmt::format("{:04d}", y); i += 4; }
-        else if (starts("MM")) { out += fmt::format("{:02d}", m); i += 2; }
-        else if (starts("dd")) { out += fmt::format("{:02d}", d); i += 2; }
-        else if (starts("HH")) { out += fmt::format("{:02d}", Hour()); i += 2; }
-        else if (starts("mm")) { out += fmt::format("{:02d}", Minute()); i += 2; }
-        else if (starts("ss")) { out += fmt::format("{:02d}", Second()); i += 2; }
-        else if (starts("fff")) { out += fmt::format("{:03d}", Millisecond()); i += 3; }
-        else { out += pattern[i]; ++i; }
+        auto starts = [&](const char* token) {
+            return pattern.compare(i, std::char_traits<char>::length(token), token) == 0;
+        };
+        if (starts("yyyy")) {
+            out += fmt::format("{:04d}", y);
+            i += 4;
+        } else if (starts("MM")) {
+            out += fmt::format("{:02d}", m);
+            i += 2;
+        } else if (starts("dd")) {
+            out += fmt::format("{:02d}", d);
+            i += 2;
+        } else if (starts("HH")) {
+            out += fmt::format("{:02d}", Hour());
+            i += 2;
+        } else if (starts("mm")) {
+            out += fmt::format("{:02d}", Minute());
+            i += 2;
+        } else if (starts("ss")) {
+            out += fmt::format("{:02d}", Second());
+            i += 2;
+        } else if (starts("fff")) {
+            out += fmt::format("{:03d}", Millisecond());
+            i += 3;
+        } else {
+            out += pattern[i];
+            ++i;
+        }
     }
     return out;
 }
@@ -163,9 +184,9 @@ void MonotonicClock::SetSource(Source source) {
 
 namespace {
 const ProcessState::Registrar kWallClockReset{"engine::WallClock", [] {
-    WallClock::SetUtcSource({});
-    WallClock::SetLocalOffset({});
-}};
+                                                  WallClock::SetUtcSource({});
+                                                  WallClock::SetLocalOffset({});
+                                              }};
 const ProcessState::Registrar kMonotonicClockReset{"engine::MonotonicClock", [] { MonotonicClock::SetSource({}); }};
 } // namespace
 

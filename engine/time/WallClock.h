@@ -45,9 +45,7 @@ public:
     DateTime AddDays(double days) const { return AddSeconds(days * 86'400.0); }
     DateTime AddHours(double hours) const { return AddSeconds(hours * 3600.0); }
     /// (this - other) in seconds.
-    double SecondsSince(DateTime other) const {
-        return static_cast<double>(ticks_ - other.ticks_) / TicksPerSecond;
-    }
+    double SecondsSince(DateTime other) const { return static_cast<double>(ticks_ - other.ticks_) / TicksPerSecond; }
     /// "yyyy-MM-dd HH:mm:ss".
     std::string ToString() const;
     /// Custom pattern with yyyy, MM, dd, HH, mm, ss, fff.

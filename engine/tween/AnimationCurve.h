@@ -10,8 +10,8 @@ namespace engine {
 struct Keyframe {
     float time = 0.0f;
     float value = 0.0f;
-    float inTangent = 0.0f;   // slope arriving at the key (value per unit time)
-    float outTangent = 0.0f;  // slope leaving the key
+    float inTangent = 0.0f;  // slope arriving at the key (value per unit time)
+    float outTangent = 0.0f; // slope leaving the key
 };
 
 class AnimationCurve {

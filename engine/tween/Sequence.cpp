@@ -18,8 +18,8 @@ Sequence& Sequence::Place(float at, Tween& tween) {
     tween.MarkNested();
     Item item{std::move(owned), {}, std::max(0.0f, at)};
     length_ = std::max(length_, item.start + item.span());
-    auto pos = std::upper_bound(items_.begin(), items_.end(), item.start,
-                                [](float t, const Item& i) { return t < i.start; });
+    auto pos =
+        std::upper_bound(items_.begin(), items_.end(), item.start, [](float t, const Item& i) { return t < i.start; });
     items_.insert(pos, std::move(item));
     return *this;
 }
@@ -61,8 +61,8 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
     Item item{nullptr, std::move(callback), std::max(0.0f, atSeconds)};
     length_ = std::max(length_, item.start);
-    auto pos = std::upper_bound(items_.begin(), items_.end(), item.start,
-                                [](float t, const Item& i) { return t < i.start; });
+    auto pos =
+        std::upper_bound(items_.begin(), items_.end(), item.start, [](float t, const Item& i) { return t < i.start; });
     items_.insert(pos, std::move(item));
     return *this;
 }
@@ -74,13 +74,13 @@ void Sequence::MoveTo(float time, bool withCallbacks) {
     playhead_ = time;
     auto visit = [&](Item& item) {
         if (item.callback) {
-            const bool passed = time >= from ? (from < item.start && item.start <= time)
-                                             : (time < item.start && item.start <= from);
+            const bool passed =
+                time >= from ? (from < item.start && item.start <= time) : (time < item.start && item.start <= from);
             if (passed && withCallbacks) item.callback();
             return;
         }
         const float local = time - item.start - item.tween->delay();
-        if (local < 0.0f && !item.tween->HasStarted()) return;  // not reached yet
+        if (local < 0.0f && !item.tween->HasStarted()) return; // not reached yet
         item.tween->GotoPosition(std::max(0.0f, local), withCallbacks);
     };
     // Callbacks may kill the sequence; items stay alive while it is visited.

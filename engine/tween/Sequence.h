@@ -35,7 +35,7 @@ protected:
 
 private:
     struct Item {
-        std::shared_ptr<Tween> tween;     // or
+        std::shared_ptr<Tween> tween; // or
         std::function<void()> callback;
         float start = 0.0f;
         float span() const { return tween ? tween->SpanWithDelay() : 0.0f; }
@@ -46,7 +46,7 @@ private:
     std::vector<Item> items_;
     float length_ = 0.0f;
     float lastAppendStart_ = 0.0f;
-    float playhead_ = -1.0f;  // before the start: callbacks at 0 are still due
+    float playhead_ = -1.0f; // before the start: callbacks at 0 are still due
 };
 
 } // namespace engine

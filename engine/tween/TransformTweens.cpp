@@ -51,19 +51,20 @@ Tweener<Vector3>::Path ShakePath(Vector3 strength, int vibrato) {
 }
 
 Tweener<Vector3>& TweenMove(Transform& t, Vector3 end, float duration) {
-    return Tweens::On<Vector3>(t, [&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); }, end, duration);
+    return Tweens::On<Vector3>(
+        t, [&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); }, end, duration);
 }
 
-#define ENGINE_AXIS_TWEEN(Name, Get, Set, axis)                                                     \
-    Tweener<float>& Name(Transform& t, float end, float duration) {                                 \
-        return Tweens::On<float>(                                                                           \
-            t, [&t] { return t.Get().axis; },                                                       \
-            [&t](float v) {                                                                         \
-                Vector3 p = t.Get();                                                                \
-                p.axis = v;                                                                         \
-                t.Set(p);                                                                           \
-            },                                                                                      \
-            end, duration);                                                                         \
+#define ENGINE_AXIS_TWEEN(Name, Get, Set, axis)                     \
+    Tweener<float>& Name(Transform& t, float end, float duration) { \
+        return Tweens::On<float>(                                   \
+            t, [&t] { return t.Get().axis; },                       \
+            [&t](float v) {                                         \
+                Vector3 p = t.Get();                                \
+                p.axis = v;                                         \
+                t.Set(p);                                           \
+            },                                                      \
+            end, duration);                                         \
     }
 ENGINE_AXIS_TWEEN(TweenMoveX, position, SetPosition, x)
 ENGINE_AXIS_TWEEN(TweenMoveY, position, SetPosition, y)
@@ -77,36 +78,37 @@ ENGINE_AXIS_TWEEN(TweenScaleZ, localScale, SetLocalScale, z)
 #undef ENGINE_AXIS_TWEEN
 
 Tweener<Vector3>& TweenLocalMove(Transform& t, Vector3 end, float duration) {
-    return Tweens::On<Vector3>(t, [&t] { return t.localPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, end,
-                       duration);
+    return Tweens::On<Vector3>(
+        t, [&t] { return t.localPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, end, duration);
 }
 
 Tweener<Vector3>& TweenRotate(Transform& t, Vector3 end, float duration) {
-    auto& tween =
-        Tweens::On<Vector3>(t, [&t] { return t.eulerAngles(); }, [&t](Vector3 v) { t.SetEulerAngles(v); }, end, duration);
+    auto& tween = Tweens::On<Vector3>(
+        t, [&t] { return t.eulerAngles(); }, [&t](Vector3 v) { t.SetEulerAngles(v); }, end, duration);
     tween.OnStartValues(ShortestAngles);
     return tween;
 }
 
 Tweener<Vector3>& TweenLocalRotate(Transform& t, Vector3 end, float duration) {
-    auto& tween = Tweens::On<Vector3>(t, [&t] { return t.localEulerAngles(); },
-                              [&t](Vector3 v) { t.SetLocalEulerAngles(v); }, end, duration);
+    auto& tween = Tweens::On<Vector3>(
+        t, [&t] { return t.localEulerAngles(); }, [&t](Vector3 v) { t.SetLocalEulerAngles(v); }, end, duration);
     tween.OnStartValues(ShortestAngles);
     return tween;
 }
 
 Tweener<Quaternion>& TweenRotateQuaternion(Transform& t, Quaternion end, float duration) {
-    return Tweens::On<Quaternion>(t, [&t] { return t.rotation(); }, [&t](Quaternion q) { t.SetRotation(q); }, end,
-                          duration);
+    return Tweens::On<Quaternion>(
+        t, [&t] { return t.rotation(); }, [&t](Quaternion q) { t.SetRotation(q); }, end, duration);
 }
 
 Tweener<Quaternion>& TweenLocalRotateQuaternion(Transform& t, Quaternion end, float duration) {
-    return Tweens::On<Quaternion>(t, [&t] { return t.localRotation(); }, [&t](Quaternion q) { t.SetLocalRotation(q); },
-                          end, duration);
+    return Tweens::On<Quaternion>(
+        t, [&t] { return t.localRotation(); }, [&t](Quaternion q) { t.SetLocalRotation(q); }, end, duration);
 }
 
 Tweener<Vector3>& TweenScale(Transform& t, Vector3 end, float duration) {
-    return Tweens::On<Vector3>(t, [&t] { return t.localScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, end, duration);
+    return Tweens::On<Vector3>(
+        t, [&t] { return t.localScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, end, duration);
 }
 
 Tweener<Vector3>& TweenScale(Transform& t, float end, float duration) {
@@ -122,8 +124,9 @@ Tweener<Vector3>& TweenPunchScale(Transform& t, Vector3 punch, float duration, i
 }
 
 Tweener<Vector3>& TweenPunchRotation(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    auto& tween = Tweens::On<Vector3>(t, [&t] { return t.localEulerAngles(); },
-                              [&t](Vector3 v) { t.SetLocalEulerAngles(v); }, Vector3::zero(), duration);
+    auto& tween = Tweens::On<Vector3>(
+        t, [&t] { return t.localEulerAngles(); }, [&t](Vector3 v) { t.SetLocalEulerAngles(v); }, Vector3::zero(),
+        duration);
     return Offset(tween, PunchPath(punch, vibrato, elasticity));
 }
 
@@ -132,8 +135,9 @@ Tweener<Vector3>& TweenShakePosition(Transform& t, float duration, Vector3 stren
 }
 
 Tweener<Vector3>& TweenShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato) {
-    auto& tween = Tweens::On<Vector3>(t, [&t] { return t.localEulerAngles(); },
-                              [&t](Vector3 v) { t.SetLocalEulerAngles(v); }, Vector3::zero(), duration);
+    auto& tween = Tweens::On<Vector3>(
+        t, [&t] { return t.localEulerAngles(); }, [&t](Vector3 v) { t.SetLocalEulerAngles(v); }, Vector3::zero(),
+        duration);
     return Offset(tween, ShakePath(strength, vibrato));
 }
 

@@ -102,9 +102,7 @@ float Tween::FullDuration() const {
     return LoopDuration() * static_cast<float>(loops_);
 }
 
-float Tween::SpanWithDelay() const {
-    return delay_ + LoopDuration() * static_cast<float>(loops_ < 0 ? 1 : loops_);
-}
+float Tween::SpanWithDelay() const { return delay_ + LoopDuration() * static_cast<float>(loops_ < 0 ? 1 : loops_); }
 
 float Tween::EasedProgress(float linear) const {
     if (curve_) return curve_->Evaluate(linear);
@@ -159,13 +157,13 @@ void Tween::GotoPosition(float seconds, bool withCallbacks) {
         if (withCallbacks && !FireIfAlive(onStepComplete_)) return;
         if (loopType_ == LoopType::Restart) Rewind();
     }
-    if (loop < completedLoops_) completedLoops_ = loop;  // moved backwards
+    if (loop < completedLoops_) completedLoops_ = loop; // moved backwards
     const bool reversed = loopType_ == LoopType::Yoyo && loop % 2 == 1;
     const float linear = d > 0.0f ? std::clamp(local / d, 0.0f, 1.0f) : 1.0f;
     position_ = pos;
     ApplyProgress(EasedProgress(reversed ? 1.0f - linear : linear), withCallbacks);
     if (withCallbacks && !FireIfAlive(onUpdate_)) return;
-    if (!atEnd) complete_ = false;  // a sequence took its child back
+    if (!atEnd) complete_ = false; // a sequence took its child back
     if (atEnd && !complete_) {
         complete_ = true;
         completedLoops_ = loops_;

@@ -5,8 +5,8 @@
 // points a camera looks at while it flies over a map. The tween has the
 // object's transform as its target, so it dies with the object. Positions in
 // metres, angles in degrees, times in seconds.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 

@@ -145,6 +145,8 @@ std::vector<TweenHandle> Tweens::Find(const TweenId& id) {
     return FindMatching([&id](const Tween& t) { return t.id() == id; });
 }
 
-int Tweens::ActiveCount() { return static_cast<int>(FindMatching([](const Tween&) { return true; }).size()); }
+int Tweens::ActiveCount() {
+    return static_cast<int>(FindMatching([](const Tween&) { return true; }).size());
+}
 
 } // namespace engine

@@ -38,9 +38,9 @@ private:
 
 /// How a stop request treats the tweens it finds.
 enum class TweenStop {
-    Kill,       // stay where they are, no callbacks
-    Complete,   // jump to the end and run the completion
-    JumpToEnd,  // jump to the end, no callbacks
+    Kill,      // stay where they are, no callbacks
+    Complete,  // jump to the end and run the completion
+    JumpToEnd, // jump to the end, no callbacks
 };
 
 class Tweens {
@@ -57,8 +57,8 @@ public:
     /// `To` with `target` set: the tween stops when `target` is destroyed and
     /// is found by the target's stop requests.
     template <typename T>
-    static Tweener<T>& On(const Object& target, typename Tweener<T>::Getter getter,
-                          typename Tweener<T>::Setter setter, T end, float duration) {
+    static Tweener<T>& On(const Object& target, typename Tweener<T>::Getter getter, typename Tweener<T>::Setter setter,
+                          T end, float duration) {
         Tweener<T>& tween = To<T>(std::move(getter), std::move(setter), end, duration);
         tween.SetTarget(&target);
         return tween;

@@ -19,7 +19,8 @@ Gearbox::Pedals Gearbox::Update(const VehicleInputs& in, float forwardSpeedKmh, 
         return pedals;
     }
     const float share = std::max(0.0f, forwardSpeedKmh) / std::max(1.0f, topKmh);
-    currentGear_ = std::clamp(1 + static_cast<int>(share * static_cast<float>(settings_.gearCount)), 1, settings_.gearCount);
+    currentGear_ =
+        std::clamp(1 + static_cast<int>(share * static_cast<float>(settings_.gearCount)), 1, settings_.gearCount);
     return pedals;
 }
 

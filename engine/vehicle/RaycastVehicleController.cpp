@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +22,7 @@ constexpr float kKmh = 3.6f;
 constexpr float kRad = 3.14159265f / 180.0f;
 constexpr float kReverseTopSpeed = 40;       // km/h
 constexpr float kRollingResistance = 0.015f; // share of the weight
-constexpr float kGravity = 9.81f;             // m/s²
+constexpr float kGravity = 9.81f;            // m/s²
 /// Grip of a locked, sliding wheel along its travel, as a share of the tyre grip.
 constexpr float kLockedWheelGrip = 0.8f;
 const char* const kWheelNames[] = {"FL", "FR", "RL", "RR"};
@@ -240,7 +241,8 @@ void RaycastVehicleController::FixedUpdate() {
 }
 
 float RaycastVehicleController::GripAcceleration() const {
-    const auto grounded = std::count_if(wheels_.begin(), wheels_.end(), [](const VehicleWheel& w) { return w.isGrounded; });
+    const auto grounded =
+        std::count_if(wheels_.begin(), wheels_.end(), [](const VehicleWheel& w) { return w.isGrounded; });
     return grip_ * kGravity * static_cast<float>(grounded) / 4;
 }
 
@@ -292,7 +294,8 @@ void RaycastVehicleController::Drive(const VehicleInputs& in, float dt) {
     const Vector3 velocity = body->velocity();
     if (airDrag() > 0) body->AddForce(-velocity * (airDrag() * velocity.magnitude()));
     const Vector3 up = transform()->up();
-    if (downForce() != 0) body->AddForce(-up * (downForce() * body->velocity().magnitude() / 100), ForceMode::Acceleration);
+    if (downForce() != 0)
+        body->AddForce(-up * (downForce() * body->velocity().magnitude() / 100), ForceMode::Acceleration);
     if (nitroActive() && anyWheelGrounded() && forward < EffectiveTopSpeed()) {
         body->AddForce(transform()->forward() * nitroAcceleration(), ForceMode::Acceleration);
     }
@@ -351,7 +354,8 @@ void RaycastVehicleController::WatchForReset(const VehicleInputs& in, float dt) 
 
 void RaycastVehicleController::LateUpdate() {
     for (const VehicleWheel& w : wheels_) {
-        if (Transform* visual = w.transform.get(); visual && !w.detached) visual->SetPositionAndRotation(w.position, w.rotation);
+        if (Transform* visual = w.transform.get(); visual && !w.detached)
+            visual->SetPositionAndRotation(w.position, w.rotation);
     }
 }
 

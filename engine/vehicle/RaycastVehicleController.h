@@ -111,7 +111,7 @@ private:
     float spareGrip_ = 0;
     bool lockedRear_ = false;
     bool drifting_ = false;
-    mutable Ref<Rigidbody> body_;   // the body on this object, found once
+    mutable Ref<Rigidbody> body_; // the body on this object, found once
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<btVehicleRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;

@@ -38,7 +38,9 @@ VehicleController::VehicleController(const VehicleController& other)
 
 VehicleController::~VehicleController() = default;
 
-void VehicleController::SetInputs(VehicleInputsRef record) { inputs_ = record ? std::move(record) : NewVehicleInputs(); }
+void VehicleController::SetInputs(VehicleInputsRef record) {
+    inputs_ = record ? std::move(record) : NewVehicleInputs();
+}
 
 VehicleInputsRef VehicleController::NewInputs() {
     inputs_ = NewVehicleInputs();

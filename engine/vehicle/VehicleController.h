@@ -150,7 +150,9 @@ public:
     void SetNitroClickToActivate(bool click) { nitro_.settings().clickToActivate = click; }
     /// Units active nitro burns a second.
     float nitroDrainRate() const { return nitro_.settings().drainRate; }
-    void SetNitroDrainRate(float unitsPerSecond) { nitro_.settings().drainRate = unitsPerSecond < 0 ? 0 : unitsPerSecond; }
+    void SetNitroDrainRate(float unitsPerSecond) {
+        nitro_.settings().drainRate = unitsPerSecond < 0 ? 0 : unitsPerSecond;
+    }
 
     // ---- damage and reset ------------------------------------------------------
     const VehicleDamage& damage() const { return damage_.record(); }

@@ -7,8 +7,8 @@
 // A WorldSpace canvas (chosen before it wakes) is a UI in the scene instead:
 // its own transform places and scales it, and it is no screen overlay (not
 // drawn over the screen, not hit by the pointer).
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -37,7 +37,8 @@ void AspectRatioFitter::SetLayout() {
     case AspectMode::FitInParent:
     case AspectMode::EnvelopeParent: {
         const bool byWidth = (parent.y * aspectRatio < parent.x) == (aspectMode == AspectMode::EnvelopeParent);
-        const Vector2 fit = byWidth ? Vector2{parent.x, parent.x / aspectRatio} : Vector2{parent.y * aspectRatio, parent.y};
+        const Vector2 fit =
+            byWidth ? Vector2{parent.x, parent.x / aspectRatio} : Vector2{parent.y * aspectRatio, parent.y};
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect->SetSizeDelta(fit);
         rect->SetAnchoredPosition(Vector2::zero());

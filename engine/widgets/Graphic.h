@@ -1,8 +1,8 @@
 #pragma once
 // Visible UI elements: text and images, with the state the game and the tests
 // read; engine/render draws them.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/events/Event.h"
 
 #include <memory>
@@ -41,7 +41,17 @@ private:
     Color color_ = Color::white();
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text final : public Graphic {
     ENGINE_COMPONENT(Text)

@@ -3,8 +3,8 @@
 // column or in a grid of equal cells, from the upper-left corner inside the
 // padding. Inactive children take no place. Layouts run late in every frame
 // and on request (LayoutRebuilder). Sizes in canvas units.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 // offset from the anchor point). It sits next to the object's Transform and
 // keeps the Transform's local position in step, so world positions come from
 // the Transform as for any object. Sizes and positions in canvas units.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/device/Screen.h"
 
 namespace engine {
@@ -59,7 +59,7 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
     mutable Vector2 anchored_{};
-    mutable Vector2 written_{};  // local x, y last written, to notice outside moves
+    mutable Vector2 written_{}; // local x, y last written, to notice outside moves
 };
 
 } // namespace engine

@@ -54,7 +54,7 @@ void ToggleGroup::Unregister(Toggle& toggle) {
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
-    const auto others = toggles_;  // listeners may change the group
+    const auto others = toggles_; // listeners may change the group
     for (const auto& t : others) {
         Toggle* other = t.get();
         if (!other || other == &toggle) continue;

@@ -12,7 +12,8 @@ namespace engine {
 std::array<Vector2, 4> UiGeometry::ScreenCorners(const RectTransform& rect) {
     const Rect r = rect.rect();
     const Transform* t = rect.transform();
-    const Vector3 local[4] = {{r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
+    const Vector3 local[4] = {
+        {r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
     std::array<Vector2, 4> out;
     for (std::size_t i = 0; i < 4; ++i) out[i] = static_cast<Vector2>(t->TransformPoint(local[i]));
     return out;

@@ -1,10 +1,10 @@
 #include "framework/audio/AudioListenerTarget.h"
 
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/camera/Camera.h"
-#include "framework/core/GameStateManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "framework/audio/MusicManager.h"
+#include "framework/core/GameStateManager.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,10 +3,10 @@
 // camera (at `distance`) once a race is ready. It survives scene changes, and
 // is moved back under its persistent parent before a scene that holds its
 // current parent unloads, so it is never destroyed with a race scene.
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
-#include "framework/core/GameState.h"
+#include "engine/core/Component.h"
 #include "engine/events/Subscription.h"
+#include "framework/core/GameState.h"
 
 #include <any>
 

@@ -1,8 +1,8 @@
 #include "framework/audio/MusicManager.h"
-#include "engine/base/ProcessState.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/tween/TweenRunner.h"
 

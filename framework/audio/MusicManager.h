@@ -4,12 +4,12 @@
 // old one to fade out. The music volume is the player's setting (stored
 // preference "MusicManager"), shown on a slider or an on/off toggle; at 0 the
 // track is paused. Volumes 0 to 1, times in seconds.
+#include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
-#include "engine/audio/Audio.h"
+#include "engine/events/Subscription.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
-#include "engine/events/Subscription.h"
 
 #include <functional>
 #include <string>

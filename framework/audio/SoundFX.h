@@ -1,7 +1,7 @@
 #pragma once
 // Plays one effect at the effect volume (a button click, a door).
-#include "engine/core/Component.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Component.h"
 
 namespace Base {
 

@@ -1,7 +1,7 @@
 #include "framework/audio/SoundManager.h"
-#include "engine/base/ProcessState.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/io/PlayerPrefs.h"
 
 namespace Base {

@@ -4,12 +4,12 @@
 // absent, on a temporary player destroyed after the clip. The effect volume is
 // the player's setting (stored preference "SoundManager"), shown on a slider or
 // an on/off toggle. Volumes 0 to 1, positions in metres, times in seconds.
+#include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/audio/Audio.h"
+#include "engine/events/Subscription.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
-#include "engine/events/Subscription.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #include "framework/audio/VibrationManager.h"
-#include "engine/base/ProcessState.h"
 
-#include "engine/io/PlayerPrefs.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/ProcessState.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 
 namespace Base {
@@ -29,10 +29,10 @@ void VibrationManager::Vibrate(int power) {
     if (now - lastTime_ <= vibrationDelay) return;
     lastTime_ = now;
     switch (power) {
-        case 1: TriggerLightImpact(); break;
-        case 2: TriggerMediumImpact(); break;
-        case 3: TriggerHeavyImpact(); break;
-        default: break;
+    case 1: TriggerLightImpact(); break;
+    case 2: TriggerMediumImpact(); break;
+    case 3: TriggerHeavyImpact(); break;
+    default: break;
     }
 }
 
@@ -59,7 +59,8 @@ void VibrationManager::Awake() { instance_ = this; }
 void VibrationManager::Start() { lastTime_ = engine::Time::time(); }
 
 namespace {
-const engine::ProcessState::Registrar kVibrationManagerReset{"Base::VibrationManager", &VibrationManager::ResetForTests};
+const engine::ProcessState::Registrar kVibrationManagerReset{"Base::VibrationManager",
+                                                             &VibrationManager::ResetForTests};
 } // namespace
 
 } // namespace Base

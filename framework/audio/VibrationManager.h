@@ -3,8 +3,8 @@
 // "VibrationsController", on by default) and rate-limited impact requests
 // (at most one per 0.1 s of game time).
 #include "engine/core/Component.h"
-#include "engine/widgets/Toggle.h"
 #include "engine/events/Subscription.h"
+#include "engine/widgets/Toggle.h"
 
 namespace Base {
 
@@ -56,7 +56,7 @@ public:
 
 private:
     engine::Subscription toggleSubscription_;
-    static inline int isOn_ = -1;  // -1 until read
+    static inline int isOn_ = -1; // -1 until read
     static inline float lastTime_ = 0.0f;
     static inline engine::Ref<VibrationManager> instance_;
 };

@@ -2,8 +2,8 @@
 // Runs a scene action list when the game enters one state.
 #include "engine/core/Component.h"
 #include "engine/events/ActionList.h"
-#include "framework/core/GameState.h"
 #include "engine/events/Subscription.h"
+#include "framework/core/GameState.h"
 
 #include <any>
 

@@ -2,8 +2,8 @@
 // Runs the scene action list configured for the state the game enters.
 #include "engine/core/Component.h"
 #include "engine/events/ActionList.h"
-#include "framework/core/GameState.h"
 #include "engine/events/Subscription.h"
+#include "framework/core/GameState.h"
 
 #include <any>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "framework/core/GameStateManager.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/events/ActionList.h"
 
 namespace Base {
@@ -44,8 +44,9 @@ const bool g_actionsRegistered = [] {
 } // namespace
 
 GameStateManagerMissing::GameStateManagerMissing()
-    : std::logic_error("GameStateManager could not find the GameStateManager object. "
-                       "Please add the Base/GameStateManager object to the scene.") {}
+    : std::logic_error(
+          "GameStateManager could not find the GameStateManager object. "
+          "Please add the Base/GameStateManager object to the scene.") {}
 
 GameStateManager::StateChangedEvent GameStateManager::OnGameStateChanged;
 

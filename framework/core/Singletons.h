@@ -12,9 +12,9 @@
 //   itself, and only instances made by Instance() are kept across scene changes.
 //
 // Derived components that override Awake or OnDestroy call the base's first.
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "framework/core/RunFlag.h"
 #include "framework/core/TypeName.h"
 

@@ -1,7 +1,8 @@
 #include "framework/core/TypeName.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace Base {

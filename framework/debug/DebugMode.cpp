@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "framework/debug/VersionInfo.h"
 #include "engine/io/PlayerPrefs.h"
+#include "framework/debug/VersionInfo.h"
 #include "framework/notices/Toast.h"
 
 #include <string>
@@ -49,7 +49,8 @@ void DebugMode::Awake() { g_debugMode = engine::Ref<DebugMode>(this); }
 
 void DebugMode::Start() {
     if (versions.empty()) {
-        for (VersionInfo* label : engine::GameObject::FindObjectsOfType<VersionInfo>(true)) versions.emplace_back(label);
+        for (VersionInfo* label : engine::GameObject::FindObjectsOfType<VersionInfo>(true))
+            versions.emplace_back(label);
     }
     if (!OnChanged.empty()) OnChanged.Invoke(IsOn());
 }

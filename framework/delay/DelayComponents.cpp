@@ -1,7 +1,7 @@
 #include "framework/delay/DelayComponents.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "framework/core/SafeConvert.h"
 
 namespace game {

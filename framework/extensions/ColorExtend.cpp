@@ -3,9 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/tween/TweenRunner.h"
 
-#include <exception>
-
 #include <fmt/format.h>
+
+#include <exception>
 
 namespace Base::ColorExtend {
 

@@ -1,9 +1,9 @@
 #include "framework/extensions/DateTimeConverter.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <regex>
-
-#include <fmt/format.h>
 
 namespace Base::DateTimeConverter {
 

@@ -16,7 +16,8 @@ float RootOfNonNegative(float v) { return v > 0.0f ? std::sqrt(v) : 0.0f; }
 float BezierWeight(int i, int n, float t) {
     if (i == 0) return std::pow(1.0f - t, static_cast<float>(n));
     if (i == n - 1) return std::pow(t, static_cast<float>(n - 1));
-    return MovementExtend::nCi(n, i) * std::pow(t, static_cast<float>(i)) * std::pow(1.0f - t, static_cast<float>(n - i));
+    return MovementExtend::nCi(n, i) * std::pow(t, static_cast<float>(i)) *
+           std::pow(1.0f - t, static_cast<float>(n - i));
 }
 
 template <typename T>

@@ -5,7 +5,7 @@
 namespace Base::StringExtend {
 
 namespace {
-constexpr std::string_view DotlessI = "\xC4\xB1";  // U+0131 in UTF-8
+constexpr std::string_view DotlessI = "\xC4\xB1"; // U+0131 in UTF-8
 } // namespace
 
 std::string RegexToId(std::string_view name) {

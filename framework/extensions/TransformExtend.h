@@ -7,7 +7,6 @@
 #include "engine/tween/Tweener.h"
 
 #include <functional>
-
 #include <vector>
 
 namespace Base::TransformExtend {

@@ -105,7 +105,8 @@ public:
     /// without: the first whose isUnlocked matches. The current item when none does.
     Item GetDiffirentBy(const ItemData* itemData, bool isUnlocked) {
         Item fallback = current();
-        Item found = itemData ? FirstOf(Shuffled(), [&](const T& i) { return i.id != itemData->id && i.isUnlocked == isUnlocked; })
+        Item found = itemData ? FirstOf(Shuffled(),
+                                        [&](const T& i) { return i.id != itemData->id && i.isUnlocked == isUnlocked; })
                               : First([&](const T& i) { return i.isUnlocked == isUnlocked; });
         return found ? found : fallback;
     }

@@ -1,7 +1,7 @@
 #include "framework/loading/LoadScene.h"
 
-#include "engine/events/ActionList.h"
 #include "engine/core/Scene.h"
+#include "engine/events/ActionList.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/GameStateManager.h"
 

@@ -4,9 +4,9 @@
 // the race. Loads and unloads are additive and asynchronous; a request that
 // arrives while one of the same kind runs is ignored.
 #include "engine/core/Component.h"
+#include "engine/events/Subscription.h"
 #include "engine/routine/Routine.h"
 #include "framework/core/GameState.h"
-#include "engine/events/Subscription.h"
 
 #include <any>
 #include <functional>
@@ -24,7 +24,7 @@ class LoadScene final : public engine::Component {
 
 public:
     LoadScene() = default;
-    LoadScene(const LoadScene&) = delete;  // holds running routines
+    LoadScene(const LoadScene&) = delete; // holds running routines
 
     std::string gameplayScene;
     std::string showRoomName;

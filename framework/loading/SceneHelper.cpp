@@ -1,7 +1,7 @@
 #include "framework/loading/SceneHelper.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 #include "framework/notices/LoadingProgress.h"
@@ -105,7 +105,7 @@ engine::Routine SceneHelper::Switch(std::string sceneName, bool& succeeded) {
     auto load = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     if (!load) co_return;
     co_await WaitFor(load);
-    if (!load->succeeded()) co_return;  // the load did not produce its scene
+    if (!load->succeeded()) co_return; // the load did not produce its scene
     const engine::Ref<engine::Scene> loaded(load->scene());
 
     co_await engine::WaitForEndOfFrame{};

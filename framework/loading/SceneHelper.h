@@ -6,9 +6,9 @@
 // one at a time in the order they were made; every wait runs on unscaled time,
 // so a paused game (time scale 0) still switches scenes.
 #include "engine/core/Component.h"
+#include "engine/events/Subscription.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/events/Subscription.h"
 
 #include <cstdint>
 #include <deque>
@@ -30,7 +30,7 @@ public:
     using Completion = std::function<void(bool)>;
 
     SceneHelper() = default;
-    SceneHelper(const SceneHelper&) = delete;  // one switcher
+    SceneHelper(const SceneHelper&) = delete; // one switcher
 
     static SceneHelper* instance();
     /// A scene finished loading at least one frame ago and none was unloaded since.

@@ -1,15 +1,15 @@
 #include "framework/particles/ParticleLockAt.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
 
 namespace Base {
 
-using engine::Mathf::Clamp01;
 using engine::Vector3;
+using engine::Mathf::Clamp01;
 
 namespace {
 constexpr float EndingLifetime = 0.1f;

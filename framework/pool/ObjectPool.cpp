@@ -21,7 +21,7 @@ ObjectPool* ObjectPool::instance() {
     }
     auto* object = engine::GameObject::Create("ObjectPool");
     ObjectPool* created = object->AddComponent<ObjectPool>();
-    if (!g_instance) g_instance = engine::Ref<ObjectPool>(created);  // not awake yet while a scene is built
+    if (!g_instance) g_instance = engine::Ref<ObjectPool>(created); // not awake yet while a scene is built
     return g_instance.get();
 }
 
@@ -81,7 +81,7 @@ engine::GameObject* ObjectPool::Spawn(engine::GameObject* model, engine::Transfo
     engine::GameObject* copy = nullptr;
     auto& idle = it->second.idle;
     while (!copy && !idle.empty()) {
-        copy = idle.front().get();  // copies destroyed meanwhile are dropped
+        copy = idle.front().get(); // copies destroyed meanwhile are dropped
         idle.pop_front();
     }
     if (!copy) copy = engine::Instantiate(model);
@@ -90,7 +90,8 @@ engine::GameObject* ObjectPool::Spawn(engine::GameObject* model, engine::Transfo
     return copy;
 }
 
-engine::GameObject* ObjectPool::Spawn(engine::GameObject* model, engine::Vector3 position, engine::Quaternion rotation) {
+engine::GameObject* ObjectPool::Spawn(engine::GameObject* model, engine::Vector3 position,
+                                      engine::Quaternion rotation) {
     return Spawn(model, nullptr, position, rotation);
 }
 
@@ -113,7 +114,7 @@ std::vector<engine::GameObject*> ObjectPool::LiveSpawned(const engine::GameObjec
     std::vector<engine::GameObject*> out;
     for (auto it = spawnedObjects.begin(); it != spawnedObjects.end();) {
         engine::GameObject* copy = it->second.copy.get();
-        if (!copy) {  // destroyed elsewhere
+        if (!copy) { // destroyed elsewhere
             it = spawnedObjects.erase(it);
             continue;
         }

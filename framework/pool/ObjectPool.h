@@ -4,9 +4,9 @@
 // apart by identity, not by name. Positions and rotations are local to the
 // parent (metres, degrees). The component forms take a component of the
 // template or copy and return the same type found on the result.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Math.h"
 #include "engine/routine/Routine.h"
 
 #include <concepts>
@@ -33,7 +33,7 @@ class ObjectPool final : public engine::Component {
 
 public:
     ObjectPool() = default;
-    ObjectPool(const ObjectPool&) = delete;  // one pool; never copied with its object
+    ObjectPool(const ObjectPool&) = delete; // one pool; never copied with its object
 
     StartupPoolMode startupPoolMode = StartupPoolMode::WhenCreated;
     /// Pools made ahead of time, in order.
@@ -127,7 +127,7 @@ public:
 private:
     struct Pool {
         engine::Ref<engine::GameObject> model;
-        std::deque<engine::Ref<engine::GameObject>> idle;  // oldest first
+        std::deque<engine::Ref<engine::GameObject>> idle; // oldest first
     };
     struct SpawnedRecord {
         engine::Ref<engine::GameObject> copy;
@@ -140,7 +140,8 @@ private:
         return object ? object->GetComponent<C>() : nullptr;
     }
     template <PoolComponent C>
-    static void FillComponents(const std::vector<engine::GameObject*>& objects, std::vector<C*>& list, bool appendList) {
+    static void FillComponents(const std::vector<engine::GameObject*>& objects, std::vector<C*>& list,
+                               bool appendList) {
         if (!appendList) list.clear();
         for (engine::GameObject* o : objects) {
             if (C* c = o->GetComponent<C>()) list.push_back(c);

@@ -6,11 +6,11 @@ namespace Base {
 
 std::string_view QualityName(Quality quality) {
     switch (quality) {
-        case Quality::Low: return "Low";
-        case Quality::Normal: return "Normal";
-        case Quality::High: return "High";
-        case Quality::Ultra: return "Ultra";
-        case Quality::Unknown: break;
+    case Quality::Low: return "Low";
+    case Quality::Normal: return "Normal";
+    case Quality::High: return "High";
+    case Quality::Ultra: return "Ultra";
+    case Quality::Unknown: break;
     }
     return "Unknown";
 }

@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/ActionList.h"
-#include "framework/quality/Quality.h"
 #include "engine/events/Subscription.h"
+#include "framework/quality/Quality.h"
 
 #include <vector>
 

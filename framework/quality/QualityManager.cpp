@@ -1,11 +1,11 @@
 #include "framework/quality/QualityManager.h"
-#include "engine/base/ProcessState.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/QualitySettings.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/device/QualitySettings.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -27,9 +27,7 @@ Quality Clamped(int level) { return static_cast<Quality>(std::clamp(level, 0, 3)
 
 int QualityManager::QualityInt() { return std::clamp(static_cast<int>(quality_), 0, 3); }
 
-std::string QualityManager::TAG() {
-    return instance_ ? "[" + std::string(StaticTypeName()) + "] " : std::string();
-}
+std::string QualityManager::TAG() { return instance_ ? "[" + std::string(StaticTypeName()) + "] " : std::string(); }
 
 void QualityManager::SetQuality(Quality level) {
     if (level == quality_) return;
@@ -63,8 +61,8 @@ void QualityManager::Prev() {
 void QualityManager::AutoCheckQuality() {
     engine::Log::Info("AutoCheckQuality --> " + SettingsSummary());
     const bool android = engine::Application::platform() == engine::RuntimePlatform::Android;
-    SetQuality(QualityForMemory(android, engine::SystemInfo::systemMemorySize(),
-                                engine::SystemInfo::graphicsMemorySize()));
+    SetQuality(
+        QualityForMemory(android, engine::SystemInfo::systemMemorySize(), engine::SystemInfo::graphicsMemorySize()));
 }
 
 void QualityManager::UpdateStatus() {

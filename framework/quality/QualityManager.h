@@ -5,10 +5,10 @@
 // "GraphicManager" and announced to listeners.
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
+#include "engine/events/Subscription.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Selectable.h"
 #include "framework/quality/Quality.h"
-#include "engine/events/Subscription.h"
 
 #include <string>
 

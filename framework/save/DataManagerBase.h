@@ -23,7 +23,8 @@ public:
     /// Names the save file after the package identifier.
     void Awake() override;
 
-    template <engine::serial::DescribedClass T> std::shared_ptr<T> Load(const game::FileData::Check<T>& check = {}) {
+    template <engine::serial::DescribedClass T>
+    std::shared_ptr<T> Load(const game::FileData::Check<T>& check = {}) {
         return game::FileData::Load<T>(SAVEFILE, check);
     }
 

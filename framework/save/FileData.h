@@ -24,7 +24,8 @@ public:
     using ErrorCallback = std::function<void(const std::string& failure)>;
 
     /// Why a graph that was read is still unusable, or "".
-    template <class T> using Check = std::function<std::string(const T&)>;
+    template <class T>
+    using Check = std::function<std::string(const T&)>;
 
     /// The graph saved under `fileName`, or nothing when there is none, it
     /// cannot be read, or `check` finds it unusable (then it is set aside too).
@@ -42,7 +43,8 @@ public:
 
     template <engine::serial::DescribedClass T>
     static void Save(const std::string& fileName, const T& obj, const ErrorCallback& onError = {}) {
-        SaveWith(fileName, [&obj] { return engine::serial::WriteObject(obj); }, onError);
+        SaveWith(
+            fileName, [&obj] { return engine::serial::WriteObject(obj); }, onError);
     }
 
     static void Delete(const std::string& fileName);

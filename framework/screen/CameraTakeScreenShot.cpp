@@ -44,7 +44,8 @@ std::string CameraTakeScreenShot::SaveScreenshotToPersistentData(const std::stri
     return Save(cameraMain.get(), UpScale, engine::Application::persistentDataPath(), fileName);
 }
 
-std::string CameraTakeScreenShot::SaveScreenshotTo(const std::filesystem::path& folder, const std::string& fileName) const {
+std::string CameraTakeScreenShot::SaveScreenshotTo(const std::filesystem::path& folder,
+                                                   const std::string& fileName) const {
     return Save(cameraMain.get(), UpScale, folder, fileName);
 }
 

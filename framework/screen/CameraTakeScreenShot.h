@@ -1,9 +1,9 @@
 #pragma once
 // A capture tool: renders a camera at a multiple of its resolution and saves
 // PNG files, one at a time or one per object of a list (each shown alone).
+#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/camera/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 

@@ -8,7 +8,7 @@ namespace Base::ScreenMetrics {
 
 namespace {
 struct Band {
-    double upTo;  // inclusive upper bound of the ratio
+    double upTo; // inclusive upper bound of the ratio
     DeviceClass device;
 };
 // The bounds are compared in double precision against the ratio widened from

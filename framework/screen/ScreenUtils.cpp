@@ -1,7 +1,7 @@
 #include "framework/screen/ScreenUtils.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/text/TextFormat.h"
 #include "framework/screen/ScreenMetrics.h"
 
@@ -11,7 +11,9 @@ using engine::Vector2;
 
 namespace {
 bool Same(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < 1e-10f; }
-const char* OrientationName(ScreenOrientation o) { return o == ScreenOrientation::Landscape ? "Landscape" : "Portrait"; }
+const char* OrientationName(ScreenOrientation o) {
+    return o == ScreenOrientation::Landscape ? "Landscape" : "Portrait";
+}
 } // namespace
 
 void ScreenUtils::Awake() {
@@ -67,7 +69,7 @@ void ScreenUtils::Record(const engine::Rect& rect) {
     const int pixelsHigh = engine::Screen::height();
     // A 0 x 0 screen has no proportion; the last one is kept.
     if (const int g = Factor(pixelsWide, pixelsHigh); g > 0) {
-        const int wide = pixelsWide / g;  // exact: g divides both
+        const int wide = pixelsWide / g; // exact: g divides both
         const int high = pixelsHigh / g;
         const Vector2 reduced(static_cast<float>(wide), static_cast<float>(high));
         uiScreenRect.ratio = landscape ? reduced : Vector2(reduced.y, reduced.x);

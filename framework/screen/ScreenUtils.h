@@ -4,9 +4,9 @@
 // pixel proportion, reports the new size and classifies the device as
 // tablet-like or phone-like through two scene events.
 #include "engine/core/Component.h"
+#include "engine/device/Screen.h"
 #include "engine/events/ActionList.h"
 #include "engine/events/Event.h"
-#include "engine/device/Screen.h"
 #include "engine/widgets/RectTransform.h"
 
 namespace Base {

@@ -1,12 +1,12 @@
 #include "framework/uianim/UIAnim.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/widgets/UiTweens.h"
+#include "framework/uianim/UIAnimManager.h"
 
 #include <utility>
-#include "framework/uianim/UIAnimManager.h"
 
 namespace Base {
 

@@ -1,7 +1,7 @@
 #include "framework/uianim/UIAnimManager.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "framework/uianim/UIAnim.h"
 
 #include <algorithm>
@@ -58,11 +58,11 @@ Vector2 UIAnimManager::GetPosBy(const engine::RectTransform* rect, MovePosition 
     const float h = root.y * 0.5f + size.y * pivot.y;
     const Vector2 s = startAnchoredPosition2D;
     switch (position) {
-        case MovePosition::TopScreenEdge: return {s.x, h};
-        case MovePosition::RightScreenEdge: return {w, s.y};
-        case MovePosition::BottomScreenEdge: return {s.x, -h};
-        case MovePosition::LeftScreenEdge: return {-w, s.y};
-        case MovePosition::ParentPosition: break;
+    case MovePosition::TopScreenEdge: return {s.x, h};
+    case MovePosition::RightScreenEdge: return {w, s.y};
+    case MovePosition::BottomScreenEdge: return {s.x, -h};
+    case MovePosition::LeftScreenEdge: return {-w, s.y};
+    case MovePosition::ParentPosition: break;
     }
     engine::Log::Warning("[UIAnimaion] This should not happen! DoMoveIn in UIAnimator went to the default setting!");
     return Vector2::zero();
@@ -84,7 +84,8 @@ void UIAnimManager::Awake() {
     if (!RootRectTransform) RootRectTransform = GetComponent<engine::RectTransform>();
     SafeAreaTransform = RootTransform ? RootTransform.get() : nullptr;
     if (!SafeAreaTransform) {
-        if (engine::GameObject* safeArea = engine::GameObject::Find("SafeArea")) SafeAreaTransform = safeArea->transform();
+        if (engine::GameObject* safeArea = engine::GameObject::Find("SafeArea"))
+            SafeAreaTransform = safeArea->transform();
     }
 }
 

@@ -2,8 +2,8 @@
 // The root of the user interface: the reference rectangle for screen-edge
 // positions, and the registries of screens and popups that have been shown
 // (in order of first show; an element leaves its registry when destroyed).
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
 #include "engine/widgets/RectTransform.h"

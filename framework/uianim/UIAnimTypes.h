@@ -7,10 +7,10 @@ namespace Base {
 enum class AnimType { None = 0, SlideIn = 1, SlideOut = 2, FadeIn = 3, FadeOut = 4 };
 
 enum class UIAnimStatus {
-    IsHide = 0,     // hidden (element inactive)
-    IsShowing = 1,  // show tween running
-    IsHiding = 2,   // hide tween running
-    IsShow = 3,     // shown
+    IsHide = 0,    // hidden (element inactive)
+    IsShowing = 1, // show tween running
+    IsHiding = 2,  // hide tween running
+    IsShow = 3,    // shown
 };
 
 enum class MovePosition {
@@ -22,9 +22,9 @@ enum class MovePosition {
 };
 
 enum class NavigationType {
-    None = 0,    // not registered, never blocked
-    Screen = 1,  // registered in the screen list
-    Popup = 2,   // registered in the popup list
+    None = 0,   // not registered, never blocked
+    Screen = 1, // registered in the screen list
+    Popup = 2,  // registered in the popup list
 };
 
 /// "IsHide", "IsShowing", "IsHiding" or "IsShow".

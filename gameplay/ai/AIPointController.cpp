@@ -11,14 +11,15 @@
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/track/LevelMap.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace game {
 
-using engine::Mathf::Clamp01;
 using engine::Vector3;
+using engine::Mathf::Clamp01;
 
 namespace {
 
@@ -178,7 +179,8 @@ void AIPointController::UpdatePoints(float deltaTime, bool forceNew) {
                 dirToCurrentPoint = currentPoint.position - car;
                 vericalAxis = Vector3::Dot(dirToCurrentPoint, currentPoint.direction);
             }
-            if (Vector3::Distance(car, currentPoint.position) < teleportPointMaxRange) teleportDistance = currentDistance;
+            if (Vector3::Distance(car, currentPoint.position) < teleportPointMaxRange)
+                teleportDistance = currentDistance;
             refresh = true;
         } else if (Vector3::Dot(forward, Unit(dirToCurrentPoint)) < -0.5f && currentDistance > 0) {
             vericalAxis = -Vector3::Dot(dirToCurrentPoint, currentPoint.direction);
@@ -212,7 +214,8 @@ void AIPointController::RefreshDerived() {
     const float quotient = distanceToCurrentPoint / kBlendDistance;
     const float w = quotient < 0 ? 1.0f : 1.0f - std::min(quotient, 1.0f);
     distanceToCurrentPoint = dirToCurrentPoint.magnitude();
-    if (!lapLatched_) SetLapCount(container->length > 0 ? engine::Mathf::FloorToInt(currentDistance / container->length) : 0);
+    if (!lapLatched_)
+        SetLapCount(container->length > 0 ? engine::Mathf::FloorToInt(currentDistance / container->length) : 0);
 
     const Vector3 car = carPosition();
     engine::Transform* frame = tf ? tf.get() : transform();
@@ -275,7 +278,8 @@ void AIPointController::TeleportToCheckPoint() {
     engine::Transform* checkpoint = nullptr;
     if (levelMap && !levelMap->checkPoints.empty()) {
         const auto& points = levelMap->checkPoints;
-        checkpoint = points[static_cast<std::size_t>(std::clamp(checkPointIndex, 0, static_cast<int>(points.size()) - 1))].get();
+        checkpoint =
+            points[static_cast<std::size_t>(std::clamp(checkPointIndex, 0, static_cast<int>(points.size()) - 1))].get();
     }
     if (!checkpoint) {
         if (auto* vehicle = controller()) vehicle->ResetCar(true);

@@ -18,9 +18,9 @@
 
 namespace game {
 
-using engine::Mathf::Clamp01;
 using engine::Quaternion;
 using engine::Vector3;
+using engine::Mathf::Clamp01;
 
 namespace {
 
@@ -152,7 +152,8 @@ void AutoPilot::Update() {
 
 void AutoPilot::ReadPlayerInput() {
     // The input layer's one record, shared: it is rewritten before every Update, then filtered here.
-    if (carController->inputs() != engine::MobileInput::current()) carController->SetInputs(engine::MobileInput::current());
+    if (carController->inputs() != engine::MobileInput::current())
+        carController->SetInputs(engine::MobileInput::current());
     inputs = carController->inputs();
     const auto& record = *inputs;
     const float pressed = record.shieldInput > 0 ? 1.0f : 0.0f;
@@ -230,9 +231,10 @@ void AutoPilot::ControlHandBrake() {
 
 void AutoPilot::ControlBooster() {
     const AIPointController& points = *pointController;
-    booster = points.angleToTargetDirection < 5 || points.angleToCurrentDirection + points.angleToPredictTurnDirection < 20
-                  ? 1.0f
-                  : 0.0f;
+    booster =
+        points.angleToTargetDirection < 5 || points.angleToCurrentDirection + points.angleToPredictTurnDirection < 20
+            ? 1.0f
+            : 0.0f;
 }
 
 // ---- filter ------------------------------------------------------------------------------
@@ -351,7 +353,8 @@ void AutoPilot::DriveHelper() {
     engine::Rigidbody* rb = body();
     const AIPointController& points = *pointController;
     if (!(driverHelper > 0) || !rb || !points.rightWay() || !carController->isGrounded()) return;
-    const Vector3 blend = Vector3::Lerp(points.currentPoint.direction, points.targetPoint.direction, Clamp01(rateTargetToTurnPredict));
+    const Vector3 blend =
+        Vector3::Lerp(points.currentPoint.direction, points.targetPoint.direction, Clamp01(rateTargetToTurnPredict));
     driverHelperDir = blend.magnitude() > kUnitEpsilon ? blend.normalized() : Vector3::zero();
     const float aim = Clamp01((points.distanceToCurrentPoint - 2) / (maxAimDriveRange - 2));
     if (!(aim > 0.6f || points.angleToTargetDirection > 30)) return;
@@ -361,7 +364,8 @@ void AutoPilot::DriveHelper() {
     if (driverHelperDir.sqrMagnitude() < 1e-10f) return;
 
     const float speed = carSpeed();
-    const Vector3 torque = ComputeTorque(Quaternion::LookRotation(driverHelperDir, carTranform->up()), *rb, *carTranform);
+    const Vector3 torque =
+        ComputeTorque(Quaternion::LookRotation(driverHelperDir, carTranform->up()), *rb, *carTranform);
     float s = speed > 180 ? k * 1.5f : k;
     if (carController->isDrifting()) s *= 0.5f;
     rb->AddTorque(driverHelper * Clamp01(s) * torque / 4.5f, engine::ForceMode::Force);
@@ -372,7 +376,8 @@ void AutoPilot::DriveHelper() {
     rb->SetVelocity(carTranform->TransformDirection(local));
 }
 
-Vector3 AutoPilot::ComputeTorque(Quaternion targetRotation, const engine::Rigidbody& rb, const engine::Transform& frame) {
+Vector3 AutoPilot::ComputeTorque(Quaternion targetRotation, const engine::Rigidbody& rb,
+                                 const engine::Transform& frame) {
     const Quaternion q = targetRotation * Quaternion::Inverse(frame.rotation());
     float angle = 0;
     Vector3 axis;

@@ -15,7 +15,7 @@ void RacingLineDriver::SetPath(const CatmullRomPath& path) {
 }
 
 float RacingLineDriver::TargetSpeed(float at) const {
-    float sharpest = 0;   // curvature, 1/m
+    float sharpest = 0; // curvature, 1/m
     for (float d = 0; d < 60; d += 5) {
         const Vector3 a = path_.TangentAt(at + d), b = path_.TangentAt(at + d + 5);
         sharpest = std::max(sharpest, Vector3::Angle(a, b) * 3.14159265f / 180 / 5);
@@ -33,8 +33,8 @@ void RacingLineDriver::Step(const VehicleController& car, VehicleInputs& input) 
     if (path_.length() <= 0) return;
     const Transform* body = car.transform();
     const Vector3 position = body->position();
-    const float at = lastDistance_ < 0 ? path_.ClosestDistance(position)
-                                       : path_.ClosestDistanceNear(position, lastDistance_, 30);
+    const float at =
+        lastDistance_ < 0 ? path_.ClosestDistance(position) : path_.ClosestDistanceNear(position, lastDistance_, 30);
     if (lastDistance_ >= 0) {
         float step = at - lastDistance_;
         if (path_.closed() && step < -path_.length() / 2) step += path_.length();

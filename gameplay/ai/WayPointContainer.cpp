@@ -4,9 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <string>
 
 namespace game {
@@ -35,7 +36,9 @@ void WayPointContainer::RemapReferences(const engine::ObjectRemap& map) {
     for (auto& record : wPoints) map.Remap(record.point);
 }
 
-Vector3 WayPointContainer::RecordPosition(int index) const { return wPoints[static_cast<std::size_t>(index)].position(); }
+Vector3 WayPointContainer::RecordPosition(int index) const {
+    return wPoints[static_cast<std::size_t>(index)].position();
+}
 
 Vector3 WayPointContainer::RecordUp(int index) const {
     const auto& point = wPoints[static_cast<std::size_t>(index)].point;
@@ -46,7 +49,8 @@ bool WayPointContainer::Degenerate() const { return wPoints.size() < 2 || !(leng
 
 Vector3 WayPointContainer::CatmullRom(Vector3 a, Vector3 b, Vector3 c, Vector3 d, float t) {
     const float t2 = t * t, t3 = t2 * t;
-    return 0.5f * (2.0f * b + (c - a) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 + (-1.0f * a + 3.0f * b - 3.0f * c + d) * t3);
+    return 0.5f * (2.0f * b + (c - a) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 +
+                   (-1.0f * a + 3.0f * b - 3.0f * c + d) * t3);
 }
 
 Vector3 WayPointContainer::GetRoutePosition(float dist, float& zoneLeft, float& zoneRight, float& speedLimit,
@@ -189,7 +193,8 @@ void WayPointContainer::CalculatePointSpace() {
     const std::size_t n = points.size();
     if (n == 0) return;
     std::vector<RoutePoint> samples;
-    for (std::size_t i = 0; i < n; ++i) samples.push_back(GetRoutePoint(length / static_cast<float>(n) * static_cast<float>(i)));
+    for (std::size_t i = 0; i < n; ++i)
+        samples.push_back(GetRoutePoint(length / static_cast<float>(n) * static_cast<float>(i)));
     for (std::size_t i = 0; i < n; ++i) {
         if (!points[i]) continue;
         points[i]->SetPosition(samples[i].position);
@@ -202,7 +207,8 @@ void WayPointContainer::ReversePoint() { std::reverse(points.begin(), points.end
 
 void WayPointContainer::ClearPoints() {
     points.clear();
-    for (int i = transform()->childCount() - 1; i >= 0; --i) engine::DestroyImmediate(transform()->GetChild(i)->gameObject());
+    for (int i = transform()->childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(transform()->GetChild(i)->gameObject());
     wPoints.clear();
 }
 

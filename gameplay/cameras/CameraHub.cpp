@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr float kFullLeanSpeed = 20;  // km/h
+constexpr float kFullLeanSpeed = 20; // km/h
 
 } // namespace
 

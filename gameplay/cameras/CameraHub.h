@@ -8,7 +8,7 @@
 namespace engine {
 class Transform;
 class VehicleController;
-}
+} // namespace engine
 
 namespace game {
 

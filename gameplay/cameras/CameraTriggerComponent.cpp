@@ -17,7 +17,9 @@ void CameraTriggerComponent::SetPlayerCameraTrigger(PlayerControllerBase* car) {
     if (IsRacePlayer(car)) SetCameraTrigger(GameplayCameraManager::kPlayerCameraId);
 }
 
-void CameraTriggerComponent::SetPlayerCameraTriggerNonPlayer() { SetCameraTrigger(GameplayCameraManager::kPlayerCameraId); }
+void CameraTriggerComponent::SetPlayerCameraTriggerNonPlayer() {
+    SetCameraTrigger(GameplayCameraManager::kPlayerCameraId);
+}
 
 void CameraTriggerComponent::SetMapCameraTrigger() { SetCameraTrigger(GameplayCameraManager::kMapCameraId); }
 

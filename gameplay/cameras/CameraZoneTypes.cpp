@@ -18,30 +18,33 @@ PlayerControllerBase* CarOf(const engine::ActionArgument& argument) {
 
 void RegisterCarOperation(const char* name, CarOperation operation) {
     engine::ActionRegistry::Register<CameraTriggerComponent>(
-        name, [operation](CameraTriggerComponent& zone, const engine::ActionArgument& a) { (zone.*operation)(CarOf(a)); });
+        name,
+        [operation](CameraTriggerComponent& zone, const engine::ActionArgument& a) { (zone.*operation)(CarOf(a)); });
 }
 
 } // namespace
 
 void RegisterCameraZoneObjectTypes() {
-    TrackObjectTypes::Register("CameraTriggerComponent",
-                               ComponentType<CameraTriggerComponent>([](TrackObjectSettings& s, CameraTriggerComponent& zone) {
-                                   s.Read("triggerName", zone.triggerName);
-                               }));
+    TrackObjectTypes::Register("CameraTriggerComponent", ComponentType<CameraTriggerComponent>(
+                                                             [](TrackObjectSettings& s, CameraTriggerComponent& zone) {
+                                                                 s.Read("triggerName", zone.triggerName);
+                                                             }));
     RegisterCarOperation("SetPlayerCameraTrigger", &CameraTriggerComponent::SetPlayerCameraTrigger);
     RegisterCarOperation("Camera1st", &CameraTriggerComponent::Camera1st);
     RegisterCarOperation("Camera3rd", &CameraTriggerComponent::Camera3rd);
     RegisterCarOperation("CameraFly", &CameraTriggerComponent::CameraFly);
     RegisterCarOperation("CameraSlowMotion", &CameraTriggerComponent::CameraSlowMotion);
     RegisterCarOperation("CameraClimp", &CameraTriggerComponent::CameraClimp);
-    engine::ActionRegistry::RegisterVoid<CameraTriggerComponent>("SetPlayerCameraTriggerNonPlayer",
-                                                                 &CameraTriggerComponent::SetPlayerCameraTriggerNonPlayer);
-    engine::ActionRegistry::RegisterVoid<CameraTriggerComponent>("SetMapCameraTrigger", &CameraTriggerComponent::SetMapCameraTrigger);
+    engine::ActionRegistry::RegisterVoid<CameraTriggerComponent>(
+        "SetPlayerCameraTriggerNonPlayer", &CameraTriggerComponent::SetPlayerCameraTriggerNonPlayer);
+    engine::ActionRegistry::RegisterVoid<CameraTriggerComponent>("SetMapCameraTrigger",
+                                                                 &CameraTriggerComponent::SetMapCameraTrigger);
     engine::ActionRegistry::RegisterVoid<CameraTriggerComponent>("CameraWin", &CameraTriggerComponent::CameraWin);
-    engine::ActionRegistry::Register<CameraTriggerComponent>("CameraDie", [](CameraTriggerComponent& zone, const engine::ActionArgument& a) {
-        const float* seconds = std::get_if<float>(&a);
-        zone.CameraDie(seconds ? *seconds : 0.0f);
-    });
+    engine::ActionRegistry::Register<CameraTriggerComponent>(
+        "CameraDie", [](CameraTriggerComponent& zone, const engine::ActionArgument& a) {
+            const float* seconds = std::get_if<float>(&a);
+            zone.CameraDie(seconds ? *seconds : 0.0f);
+        });
     engine::ActionRegistry::Register<CameraTriggerComponent>(
         "SetAllowSlowMotion", [](CameraTriggerComponent& zone, const engine::ActionArgument& a) {
             const bool* allow = std::get_if<bool>(&a);

@@ -61,7 +61,9 @@ std::vector<engine::Ref<CameraControllerBase>>& CameraList() {
 // ---- class-level state ------------------------------------------------------------
 
 const std::vector<engine::Ref<CameraControllerBase>>& GameplayCameraManager::cameras() { return CameraList(); }
-PlayerCameraController* GameplayCameraManager::playerCameraController() { return Shared().playerCameraController.get(); }
+PlayerCameraController* GameplayCameraManager::playerCameraController() {
+    return Shared().playerCameraController.get();
+}
 MapCameraController* GameplayCameraManager::mapCameraController() { return Shared().mapCameraController.get(); }
 
 int GameplayCameraManager::totalCamera() {
@@ -208,8 +210,8 @@ void GameplayCameraManager::CameraDie(float duration) {
         }
     }
     // Held by the scene's manager, so a switch still pending when the scene goes never reaches the next one's rigs.
-    engine::Tween& call =
-        engine::Tweens::DelayedCall(kDieSwitchDelay, [] { SetCameraTrigger(kTriggerDie, kPlayerCameraId); }, true);
+    engine::Tween& call = engine::Tweens::DelayedCall(
+        kDieSwitchDelay, [] { SetCameraTrigger(kTriggerDie, kPlayerCameraId); }, true);
     if (instance) call.SetTarget(instance.get());
     Record(kTriggerDie, kPlayerCameraId);
 }
@@ -276,7 +278,8 @@ void GameplayCameraManager::SetViewMapComplete(engine::Transform* carTransform) 
 
 MapCameraController* GameplayCameraManager::FirstMapRig() {
     for (const auto& entry : CameraList()) {
-        if (entry && entry->kind() == CameraControllerBase::Kind::Map) return static_cast<MapCameraController*>(entry.get());
+        if (entry && entry->kind() == CameraControllerBase::Kind::Map)
+            return static_cast<MapCameraController*>(entry.get());
     }
     return nullptr;
 }

@@ -10,7 +10,8 @@ namespace game {
 void HyperSpeedLookAt::OnEnable() {
     // Listens from its first enable until it is destroyed, also while inactive.
     if (!stateSubscription_)
-        stateSubscription_ = Base::GameStateManager::OnGameStateChanged.Subscribe(this, &HyperSpeedLookAt::OnGameStateChanged);
+        stateSubscription_ =
+            Base::GameStateManager::OnGameStateChanged.Subscribe(this, &HyperSpeedLookAt::OnGameStateChanged);
 }
 
 void HyperSpeedLookAt::OnGameStateChanged(Base::GameState current, Base::GameState /*last*/, const std::any& /*data*/) {

@@ -49,7 +49,8 @@ void MiniMapController::Update() {
     camera->SetPosition({position.x, camera->position().y, position.z});
     if (!lockCameraForward) return;
     const engine::Vector3 heading = HorizontalHeading(*target);
-    if (heading.sqrMagnitude() > 0) camera->SetRotation(engine::Quaternion::LookRotation(engine::Vector3::down(), heading));
+    if (heading.sqrMagnitude() > 0)
+        camera->SetRotation(engine::Quaternion::LookRotation(engine::Vector3::down(), heading));
 }
 
 void MiniMapController::RemapReferences(const engine::ObjectRemap& map) {

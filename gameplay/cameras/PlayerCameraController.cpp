@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 constexpr float kStandstill = 1e-5f;
-constexpr float kTrailingMinSpeed = 20;  // km/h
+constexpr float kTrailingMinSpeed = 20; // km/h
 constexpr float kTrailingMaxDot = 0.9f;
 
 engine::Vector3 NormalisedOrZero(engine::Vector3 v) {
@@ -41,7 +41,8 @@ void PlayerCameraController::Awake() {
             rig->lookAt = targetGroup->Transform();
         }
     }
-    if (run3rdOrbital && run3rdOrbital->body == engine::CameraBody::OrbitalTransposer) orbitalTransposer_ = run3rdOrbital;
+    if (run3rdOrbital && run3rdOrbital->body == engine::CameraBody::OrbitalTransposer)
+        orbitalTransposer_ = run3rdOrbital;
 }
 
 // ---- the manager's operations ---------------------------------------------------------

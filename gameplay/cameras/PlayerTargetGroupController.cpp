@@ -66,8 +66,10 @@ void PlayerTargetGroupController::SetTargetPoint() {
     if (forcePlayer || !vehicle || !vehicle->anyWheelGrounded()) r1 = r2 = 0;
     point1 = path->GetRoutePoint(near);
     playerAimPoint = car->carTranform->position();
-    if (targets->size() > 1 && (*targets)[1].target && !trackPoints.empty()) AimUpdate((*targets)[1], trackPoints[0], r1);
-    if (targets->size() > 2 && (*targets)[2].target && trackPoints.size() > 1) AimUpdate((*targets)[2], trackPoints[1], r2);
+    if (targets->size() > 1 && (*targets)[1].target && !trackPoints.empty())
+        AimUpdate((*targets)[1], trackPoints[0], r1);
+    if (targets->size() > 2 && (*targets)[2].target && trackPoints.size() > 1)
+        AimUpdate((*targets)[2], trackPoints[1], r2);
 }
 
 void PlayerTargetGroupController::AimUpdate(engine::TargetGroup::Target& entry, const TrackPoint& point, float rate) {

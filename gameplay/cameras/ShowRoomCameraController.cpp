@@ -77,7 +77,8 @@ void ShowRoomCameraController::UpdatePanOffset(engine::Vector2& offset) {
         offset = {0, 0};
         return;
     }
-    if (const engine::FreeLookCamera* free = showroom->freeLookCamera.get()) showroom->positionOffset.y = free->yAxis.value;
+    if (const engine::FreeLookCamera* free = showroom->freeLookCamera.get())
+        showroom->positionOffset.y = free->yAxis.value;
     offset = showroom->positionOffset;
 }
 
@@ -91,7 +92,8 @@ void ShowRoomCameraController::Awake() {
     }
     if (!drivenCamera) drivenCamera = GetComponentInChildren<engine::StateDrivenCamera>(true);
     if (!animator && drivenCamera) animator = drivenCamera->animatedTarget;
-    vehicleSubscription_ = ItemDatas<VehicleBase>::OnChanged.Subscribe(this, &ShowRoomCameraController::OnVehicleChanged);
+    vehicleSubscription_ =
+        ItemDatas<VehicleBase>::OnChanged.Subscribe(this, &ShowRoomCameraController::OnVehicleChanged);
     upgradeSubscription_ = VehicleBase::OnUpgradeChanged.Subscribe(this, &ShowRoomCameraController::OnUpgradeChanged);
     if (const engine::FreeLookCamera* free = freeLookCamera.get()) {
         freeLookStartCameraPosition = free->transform()->position();

@@ -13,9 +13,9 @@
 #include "gameplay/cameras/PlayerCameraController.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayController.h"
+#include "gameplay/track/ContactFeedback.h"
 #include "gameplay/track/ContactObject.h"
 #include "gameplay/traffic/AICityCar.h"
-#include "gameplay/track/ContactFeedback.h"
 
 namespace game {
 
@@ -39,8 +39,10 @@ void CarContact::SetUp() {
     if (!body) body = GetComponentInChildren<engine::Collider>(true);
     engine::GameObject* carObject = gameObject();
     if (body && body->attachedRigidbody()) carObject = body->attachedRigidbody()->gameObject();
-    if (!carObject->GetComponent<CollisionContactObjectFeedback>()) carObject->AddComponent<CollisionContactObjectFeedback>();
-    if (!carObject->GetComponent<TriggerContactObjectFeedback>()) carObject->AddComponent<TriggerContactObjectFeedback>();
+    if (!carObject->GetComponent<CollisionContactObjectFeedback>())
+        carObject->AddComponent<CollisionContactObjectFeedback>();
+    if (!carObject->GetComponent<TriggerContactObjectFeedback>())
+        carObject->AddComponent<TriggerContactObjectFeedback>();
 }
 
 void CarContact::Init() {
@@ -64,8 +66,10 @@ void CarContact::OnCollision(const engine::Collision* collision, ContactObject& 
     if (!car) return;
     engine::Ref<ContactObject> touched(&object);
     if (object.Contact(*car) && touched) {
-        if (collision) object.collision = *collision;
-        else object.collision.reset();
+        if (collision)
+            object.collision = *collision;
+        else
+            object.collision.reset();
         CarContactObject(object);
     }
     // Only the rotation flags: a frozen position stays frozen.
@@ -138,9 +142,13 @@ void CarContact::DoTeleport() {
         camera->lookAt.reset();
     }
     engine::Ref<CarContact> self(this);
-    engine::Tweens::DelayedCall(kTeleportCameraWait, [self, follow, lookAt] {
-        if (self) self->RestoreCamera(follow, lookAt);
-    }, true).SetTarget(gameObject());
+    engine::Tweens::DelayedCall(
+        kTeleportCameraWait,
+        [self, follow, lookAt] {
+            if (self) self->RestoreCamera(follow, lookAt);
+        },
+        true)
+        .SetTarget(gameObject());
 }
 
 void CarContact::RestoreCamera(engine::Ref<engine::Transform> follow, engine::Ref<engine::Transform> lookAt) {

@@ -142,14 +142,9 @@ void FxManager::PlayExplosionFx(engine::Vector3 position, engine::Transform* par
 
 void FxManager::PlayFx(FxName name, engine::Vector3 position) {
     switch (name) {
-    case FxName::Cash:
-        PlayCollectMoney(position);
-        break;
-    case FxName::Explosion:
-        PlayExplosionFx(position);
-        break;
-    case FxName::None:
-        break;
+    case FxName::Cash: PlayCollectMoney(position); break;
+    case FxName::Explosion: PlayExplosionFx(position); break;
+    case FxName::None: break;
     }
 }
 

@@ -16,14 +16,9 @@ const bool kRegistered = [] {
 
 void FxPlay::Play() {
     switch (fxName) {
-    case FxName::Cash:
-        FxManager::PlayFx(FxName::Cash, transform()->position());
-        break;
-    case FxName::Explosion:
-        FxManager::PlayExplosionFx(transform()->position(), nullptr, liveTime);
-        break;
-    case FxName::None:
-        break;
+    case FxName::Cash: FxManager::PlayFx(FxName::Cash, transform()->position()); break;
+    case FxName::Explosion: FxManager::PlayExplosionFx(transform()->position(), nullptr, liveTime); break;
+    case FxName::None: break;
     }
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 const bool kRegistered = [] {
     engine::ActionRegistry::Register<ParticleEmissionSwitch>(
-        "Switch", [](ParticleEmissionSwitch& s, const engine::ActionArgument& a) { s.Switch(engine::ActionArgBool(a)); });
+        "Switch",
+        [](ParticleEmissionSwitch& s, const engine::ActionArgument& a) { s.Switch(engine::ActionArgBool(a)); });
     return true;
 }();
 

@@ -69,7 +69,8 @@ void Player::RemoveValueUpdateListener(int id, const StatisticsListener& callbac
     auto& bus = OnValueUpdateAction();
     if (auto chain = bus.find(id); chain != bus.end()) {
         auto& listeners = chain->second;
-        if (auto it = std::find(listeners.begin(), listeners.end(), callback); it != listeners.end()) listeners.erase(it);
+        if (auto it = std::find(listeners.begin(), listeners.end(), callback); it != listeners.end())
+            listeners.erase(it);
     }
     if (PlayerControllerBase* car = playerController()) car->statistics->RemoveListener(id, callback);
 }
@@ -122,7 +123,8 @@ bool Player::OnCarChanged(const std::shared_ptr<VehicleBase>& vehicle) {
         engine::Log::Error("Player: no vehicle to build the car from");
         return false;
     }
-    engine::GameObject* object = engine::Prefabs::Instantiate(vehicle->model, kParkingPosition, engine::Quaternion::identity());
+    engine::GameObject* object =
+        engine::Prefabs::Instantiate(vehicle->model, kParkingPosition, engine::Quaternion::identity());
     PlayerControllerBase* car = object ? object->GetComponent<PlayerControllerBase>() : nullptr;
     if (!car) {
         engine::Log::Error("Player: no car template " + vehicle->model);
@@ -168,7 +170,8 @@ void Player::Run(int lap) {
     PlayerControllerBase* car = controller.get();
     if (!car) return;
     car->stoplap = lap;
-    if (engine::VehicleController* vehicle = car->carController.get()) vehicle->SetInputs(engine::MobileInput::current());
+    if (engine::VehicleController* vehicle = car->carController.get())
+        vehicle->SetInputs(engine::MobileInput::current());
     car->Run();
 }
 

@@ -21,9 +21,10 @@
 #include "gameplay/effects/FxManager.h"
 #include "ui/race/UIFakePlayer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
-#include <fmt/format.h>
 
 namespace game {
 
@@ -433,11 +434,15 @@ void PlayerControllerBase::DoTeleport() {
     Run();
     ghostRestore_.Kill();
     engine::Ref<PlayerControllerBase> self(this);
-    ghostRestore_ = engine::Tweens::DelayedCall(kTeleportGhostSeconds, [self] {
-        if (!self) return;
-        self->teleportGhost_ = false;
-        self->RefreshGhostLayer();
-    }, true).SetTarget(gameObject());
+    ghostRestore_ = engine::Tweens::DelayedCall(
+                        kTeleportGhostSeconds,
+                        [self] {
+                            if (!self) return;
+                            self->teleportGhost_ = false;
+                            self->RefreshGhostLayer();
+                        },
+                        true)
+                        .SetTarget(gameObject());
 }
 
 void PlayerControllerBase::Explode(int vibrationLevel) {

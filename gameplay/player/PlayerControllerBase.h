@@ -42,7 +42,16 @@ class UIFakePlayer;
 
 /// The controls a car accepts. A setting v ≥ 1 is bit v − 1 of the control
 /// flags; None adds nothing; Full is −1 (every bit).
-enum class CarControlSetting : int { Full = -1, None = 0, Gas = 1, Steering = 2, Nitro = 3, Brake = 4, HandBrake = 5, Shield = 6 };
+enum class CarControlSetting : int {
+    Full = -1,
+    None = 0,
+    Gas = 1,
+    Steering = 2,
+    Nitro = 3,
+    Brake = 4,
+    HandBrake = 5,
+    Shield = 6
+};
 
 /// Control flags of one setting.
 int SettingToControlFlag(CarControlSetting setting);

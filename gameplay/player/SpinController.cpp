@@ -59,7 +59,8 @@ engine::Vector3 SpinController::CarVelocity() const {
 }
 
 bool SpinController::Begin() {
-    if (spin_.IsRunning() || !controller || !controller->carController || !controller->carController->rigidbody()) return false;
+    if (spin_.IsRunning() || !controller || !controller->carController || !controller->carController->rigidbody())
+        return false;
     teleportSubscription_.Reset();
     if (AIPointController* points = controller->pointController.get()) {
         teleportSubscription_ = points->OnTeleport.Subscribe([this] { StopSpin(); });
@@ -75,7 +76,8 @@ void SpinController::Spin(SpinAxis axis, float amount, float minDuration, int cl
 
 void SpinController::DoSpin(SpinAxis axis, float amount, float duration, int clockwise, engine::Transform* target) {
     if (!target || !Begin()) return;
-    spin_ = StartCoroutine(Run({axis, amount * 360.0f, clockwise, DirectionOf(CarVelocity()), target->forward(), duration}, false, 0));
+    spin_ = StartCoroutine(
+        Run({axis, amount * 360.0f, clockwise, DirectionOf(CarVelocity()), target->forward(), duration}, false, 0));
 }
 
 engine::Routine SpinController::Run(Motion motion, bool predicted, float minDuration) {

@@ -49,7 +49,9 @@ public:
     void Spin(SpinAxis axis, float amount, float minDuration, int clockwise);
     /// Fixed spin of `duration` seconds toward `target`'s facing.
     void DoSpin(SpinAxis axis, float amount, float duration, int clockwise, engine::Transform* target);
-    void DoSpin(SpinAxis axis, float amount, int clockwise, float minDuration) { Spin(axis, amount, minDuration, clockwise); }
+    void DoSpin(SpinAxis axis, float amount, int clockwise, float minDuration) {
+        Spin(axis, amount, minDuration, clockwise);
+    }
     /// Ends a running spin and stops the car turning.
     void StopSpin();
     void ResetAngularVelocity();

@@ -2,8 +2,9 @@
 
 #include "engine/base/Log.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace game {
 

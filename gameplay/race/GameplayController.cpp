@@ -134,7 +134,8 @@ bool GameplayController::DoTimeSlow(const engine::AnimationCurve& curve, float m
 
 bool GameplayController::DoTimeSlow(float minTimeScale, float duration) {
     GameplayController* controller = instance.get();
-    return controller && controller->StartSlowMotion(controller->defaultTimeScaleCurve, minTimeScale, duration, nullptr);
+    return controller &&
+           controller->StartSlowMotion(controller->defaultTimeScaleCurve, minTimeScale, duration, nullptr);
 }
 
 int GameplayController::SettingToControlFlag(CarControlSetting setting) { return game::SettingToControlFlag(setting); }
@@ -196,7 +197,8 @@ engine::Routine GameplayController::InitLevel() {
     levelEnded_ = false;
 
     SelectFirstPlayLevel();
-    const std::shared_ptr<StageLevel> level = DataManager::StageDatas ? DataManager::StageDatas->currentLevel() : nullptr;
+    const std::shared_ptr<StageLevel> level =
+        DataManager::StageDatas ? DataManager::StageDatas->currentLevel() : nullptr;
     if (!level) {
         engine::Log::Error("GameplayController: no current level");
         co_return;
@@ -211,7 +213,8 @@ engine::Routine GameplayController::InitLevel() {
     // A map that brings its own traffic has it under the level object.
     if (!_trafficController) _trafficController = GetComponentInChildren<TrafficController>();
     if (TrafficController* traffic = _trafficController.get(); traffic && !levelMap->startPositions.empty()) {
-        if (engine::Transform* first = levelMap->startPositions.front().get()) traffic->CreateVehicle(first->position(), kTrafficClearance);
+        if (engine::Transform* first = levelMap->startPositions.front().get())
+            traffic->CreateVehicle(first->position(), kTrafficClearance);
     }
 
     co_await PlayerInit();
@@ -243,7 +246,8 @@ bool GameplayController::CreateLevelMap() {
         }
     }
     if (!levelMap) {
-        if (engine::GameObject* tagged = engine::GameObject::FindWithTag("Level")) levelMap = tagged->GetComponent<game::LevelMap>();
+        if (engine::GameObject* tagged = engine::GameObject::FindWithTag("Level"))
+            levelMap = tagged->GetComponent<game::LevelMap>();
     }
     if (!levelMap) {
         engine::Log::Error("Cannot Found LevelMap on Scene");
@@ -295,7 +299,8 @@ void GameplayController::ApplyPlayerCarStats(PlayerControllerBase& car) const {
     const float handlingRatio =
         handling && handling->maxValue() != 0 ? handling->currentValue() / handling->maxValue() : 0.0f;
     racing->ApplyCarStats(*controller, vehicle->topSpeedValue(), acceleration ? acceleration->currentValue() : 0.0f,
-                          handlingRatio, vehicle->nitroValue(), DataManager::UserData ? DataManager::UserData->nitro() : 0);
+                          handlingRatio, vehicle->nitroValue(),
+                          DataManager::UserData ? DataManager::UserData->nitro() : 0);
 }
 
 engine::Routine GameplayController::PrepareCars() {
@@ -317,7 +322,8 @@ engine::Routine GameplayController::PrePlay() {
         camera->SetForcusTarget();
         camera->ResetSetSlowMotionFlag();
     }
-    if (MiniMapController* miniMap = MiniMapController::instance.get(); miniMap && carTransform) miniMap->RegisterTrack(carTransform, true);
+    if (MiniMapController* miniMap = MiniMapController::instance.get(); miniMap && carTransform)
+        miniMap->RegisterTrack(carTransform, true);
 
     isSkipIntro = false;
     PostMessage(intro);
@@ -490,17 +496,17 @@ bool GameplayController::StartSlowMotion(const engine::AnimationCurve& curve, fl
     const float minimum = engine::Mathf::Clamp01(minTimeScale);
     DoTimeScale = true;
     engine::Time::SetTimeScale(minimum);
-    engine::Tween& tween = engine::Tweens::Between<float>(0.0f, 1.0f, duration, [minimum](float v) {
-                               engine::Time::SetTimeScale(minimum + (1 - minimum) * v);
-                           })
-                               .SetEase(curve)
-                               .SetUnscaled(true)
-                               .SetTarget(this)
-                               .OnComplete([onDone = std::move(onDone)] {
-                                   DoTimeScale = false;
-                                   engine::Time::SetTimeScale(1);
-                                   if (onDone) onDone();
-                               });
+    engine::Tween& tween =
+        engine::Tweens::Between<float>(0.0f, 1.0f, duration,
+                                       [minimum](float v) { engine::Time::SetTimeScale(minimum + (1 - minimum) * v); })
+            .SetEase(curve)
+            .SetUnscaled(true)
+            .SetTarget(this)
+            .OnComplete([onDone = std::move(onDone)] {
+                DoTimeScale = false;
+                engine::Time::SetTimeScale(1);
+                if (onDone) onDone();
+            });
     slowMotion_ = engine::TweenHandle(tween);
     return true;
 }
@@ -518,7 +524,8 @@ void GameplayController::EndSlowMotion() {
 void GameplayController::RegisterTargetListener(ModeData& modeData) {
     engine::Log::Info("RegisterTargetListener");
     for (const auto& target : modeData.targets) {
-        if (const ModeRules* rules = ModeRules::ForTarget(target->target())) rules->RegisterTargetListener(*this, target);
+        if (const ModeRules* rules = ModeRules::ForTarget(target->target()))
+            rules->RegisterTargetListener(*this, target);
     }
 }
 
@@ -565,8 +572,9 @@ void GameplayController::CheckResultFailed() {
 }
 
 bool GameplayController::EndFlatCheck(engine::Vector3 position) const {
-    const auto hits = engine::Physics::RaycastAll(position + engine::Vector3(0, kFlatProbeLift, 0), engine::Vector3::down(),
-                                                  kFlatProbeLength, groundLayer, engine::QueryTriggerInteraction::Collide);
+    const auto hits =
+        engine::Physics::RaycastAll(position + engine::Vector3(0, kFlatProbeLift, 0), engine::Vector3::down(),
+                                    kFlatProbeLength, groundLayer, engine::QueryTriggerInteraction::Collide);
     return std::any_of(hits.begin(), hits.end(), [this](const engine::RaycastHit& hit) {
         return hit.transform && hit.transform->gameObject()->CompareTag(completeTag);
     });
@@ -575,7 +583,8 @@ bool GameplayController::EndFlatCheck(engine::Vector3 position) const {
 void GameplayController::UpdateTargetsGameover() {
     if (!mode) return;
     for (const auto& target : mode->targets) {
-        if (const ModeRules* rules = ModeRules::ForTarget(target->target())) rules->UpdateTargetGameover(*this, *target);
+        if (const ModeRules* rules = ModeRules::ForTarget(target->target()))
+            rules->UpdateTargetGameover(*this, *target);
         target->UpdateTarget();
     }
 }

@@ -17,10 +17,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/race/LevelTarget.h"
-#include "gameplay/race/ModeData.h"
 #include "gameplay/RaceHooks.h"
 #include "gameplay/player/PlayerControllerBase.h"
+#include "gameplay/race/LevelTarget.h"
+#include "gameplay/race/ModeData.h"
 
 #include <any>
 #include <cstdint>
@@ -160,7 +160,8 @@ private:
     void SelectFirstPlayLevel() const;
     void ApplyPlayerCarStats(PlayerControllerBase& car) const;
     /// The pose of the last checkpoint the car passed; unchanged without one.
-    void LastCheckPointPose(const PlayerControllerBase& car, engine::Vector3& position, engine::Quaternion& rotation) const;
+    void LastCheckPointPose(const PlayerControllerBase& car, engine::Vector3& position,
+                            engine::Quaternion& rotation) const;
     /// Enters an end state once: false when the level already ended or the
     /// game is not in Play.
     bool LatchLevelEnd();

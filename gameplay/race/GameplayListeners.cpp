@@ -37,7 +37,8 @@ void GameplayMessageListener::GameplayMessage(const std::string& message) {
 }
 
 void GameplayModeChangeSetActiveListener::Awake() {
-    subscription_ = GameplayController::OnModeDataChanged.Subscribe(this, &GameplayModeChangeSetActiveListener::OnGameModeChanged);
+    subscription_ =
+        GameplayController::OnModeDataChanged.Subscribe(this, &GameplayModeChangeSetActiveListener::OnGameModeChanged);
 }
 
 void GameplayModeChangeSetActiveListener::RemapReferences(const engine::ObjectRemap& map) {

@@ -10,7 +10,14 @@
 
 namespace game {
 
-enum class LevelTargetType : std::int32_t { CompleteTrack = 0, RaceOrder = 1, Time = 2, Destroy = 3, Fly = 4, Distance = 5 };
+enum class LevelTargetType : std::int32_t {
+    CompleteTrack = 0,
+    RaceOrder = 1,
+    Time = 2,
+    Destroy = 3,
+    Fly = 4,
+    Distance = 5
+};
 
 class LevelTarget {
 public:

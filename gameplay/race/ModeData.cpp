@@ -39,14 +39,16 @@ void ModeData::SetupTarget(const StageLevel& level) {
         }
     }
     const auto type = missionTarget->target();
-    if (type == LevelTargetType::RaceOrder || type == LevelTargetType::Time) lapTarget->isSummary = !missionTarget->isSummary;
+    if (type == LevelTargetType::RaceOrder || type == LevelTargetType::Time)
+        lapTarget->isSummary = !missionTarget->isSummary;
     targets.push_back(missionTarget);
 }
 
 void ModeData::SetupMisstion(LevelTarget& target, GameMode levelMode, int star, int value) {
     target.values.push_back(static_cast<float>(value));
     target.stars.push_back(star);
-    if (const ModeRules* rules = ModeRules::ForMode(levelMode)) rules->ShapeMissionTarget(target, *this, static_cast<float>(value));
+    if (const ModeRules* rules = ModeRules::ForMode(levelMode))
+        rules->ShapeMissionTarget(target, *this, static_cast<float>(value));
 }
 
 void ModeData::SetupFreeTarget(const StageLevel& level) {
@@ -80,7 +82,8 @@ int ModeData::GetStar() {
 }
 
 void ModeData::CompletedTrack() {
-    if (!targets.empty() && targets.front()->target() == LevelTargetType::CompleteTrack) targets.front()->optional = true;
+    if (!targets.empty() && targets.front()->target() == LevelTargetType::CompleteTrack)
+        targets.front()->optional = true;
 }
 
 std::shared_ptr<LevelTarget> ModeData::Find(LevelTargetType type) const {

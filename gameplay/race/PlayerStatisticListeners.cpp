@@ -70,8 +70,7 @@ void PlayerControlChanged::ControlSettingChanged(int value) {
 // ---- ObjectEnableByLap -----------------------------------------------------------------
 
 void ObjectEnableByLap::OnEnable() {
-    Player::RegisterValueUpdateListener(StatisticsId::LAP,
-                                        StatisticsListener(this, &ObjectEnableByLap::OnValueUpdate));
+    Player::RegisterValueUpdateListener(StatisticsId::LAP, StatisticsListener(this, &ObjectEnableByLap::OnValueUpdate));
     if (const ModeData* mode = GameplayController::modeData()) maxLap = static_cast<float>(mode->lap);
     modeSubscription_ =
         GameplayController::OnModeDataChanged.Subscribe(this, &ObjectEnableByLap::GameplayController_OnModeDataChanged);
@@ -79,8 +78,7 @@ void ObjectEnableByLap::OnEnable() {
 }
 
 void ObjectEnableByLap::OnDisable() {
-    Player::RemoveValueUpdateListener(StatisticsId::LAP,
-                                      StatisticsListener(this, &ObjectEnableByLap::OnValueUpdate));
+    Player::RemoveValueUpdateListener(StatisticsId::LAP, StatisticsListener(this, &ObjectEnableByLap::OnValueUpdate));
     modeSubscription_.Reset();
 }
 

@@ -16,9 +16,9 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/vehicle/VehicleController.h"
 #include "gameplay/cameras/MiniMapController.h"
-#include "gameplay/track/AIGameLevel.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/ModeData.h"
+#include "gameplay/track/AIGameLevel.h"
 #include "gameplay/track/LevelMap.h"
 #include "services/stats/GameStats.h"
 #include "ui/race/UIFakePlayer.h"
@@ -159,14 +159,18 @@ std::vector<std::shared_ptr<VehicleBase>> RacingManager::PickBotVehicles(const s
     const auto take = [&](int count, auto matches) {
         std::vector<std::shared_ptr<VehicleBase>> pool;
         for (const auto& vehicle : candidates) {
-            if (matches(*vehicle) && std::find(picked.begin(), picked.end(), vehicle) == picked.end()) pool.push_back(vehicle);
+            if (matches(*vehicle) && std::find(picked.begin(), picked.end(), vehicle) == picked.end())
+                pool.push_back(vehicle);
         }
         engine::Random::Shuffle(pool);
-        for (int i = 0; i < count && i < static_cast<int>(pool.size()); ++i) picked.push_back(pool[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count && i < static_cast<int>(pool.size()); ++i)
+            picked.push_back(pool[static_cast<std::size_t>(i)]);
     };
     const int star = playerVehicle.star;
-    const auto stronger = std::count_if(slots.begin(), slots.end(), [](const AILevelData& s) { return s.scaleValue > 1; });
-    const auto weaker = std::count_if(slots.begin(), slots.end(), [](const AILevelData& s) { return s.scaleValue < 1; });
+    const auto stronger =
+        std::count_if(slots.begin(), slots.end(), [](const AILevelData& s) { return s.scaleValue > 1; });
+    const auto weaker =
+        std::count_if(slots.begin(), slots.end(), [](const AILevelData& s) { return s.scaleValue < 1; });
     take(static_cast<int>(stronger), [star](const VehicleBase& v) { return v.star == star + 1; });
     take(static_cast<int>(weaker), [star](const VehicleBase& v) { return v.star == star; });
     if (picked.size() < slots.size()) {
@@ -202,9 +206,11 @@ engine::Routine RacingManager::SpawnBot(LevelMap* map, GameMode mode, std::share
         const auto& profiles = FakePlayerDataManager::GetFakePlayerList(bots);
         for (int i = 0; i < bots; ++i) {
             const auto& vehicle = botVehicles[static_cast<std::size_t>(i) % botVehicles.size()];
-            const float strength = i < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(i)].scaleValue : 1.0f;
-            std::shared_ptr<FakePlayerBase> card =
-                profiles.empty() ? std::make_shared<FakePlayerBase>() : profiles[static_cast<std::size_t>(i) % profiles.size()];
+            const float strength =
+                i < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(i)].scaleValue : 1.0f;
+            std::shared_ptr<FakePlayerBase> card = profiles.empty()
+                                                       ? std::make_shared<FakePlayerBase>()
+                                                       : profiles[static_cast<std::size_t>(i) % profiles.size()];
             if (SpawnOne(*map, mode, *vehicle, strength, carCount)) {
                 if (PlayerControllerBase* bot = State().cars.empty() ? nullptr : State().cars.back().get()) {
                     if (UIFakePlayer* nameCard = bot->fakePlayer.get()) nameCard->FillData(card);
@@ -240,9 +246,11 @@ bool RacingManager::SpawnOne(LevelMap& map, GameMode mode, VehicleBase& vehicle,
     bot->SetTeleportByCheckPoint(map.teleportCheckPoint);
     if (DataManager::GameConfig) bot->statistics->SetHp(DataManager::GameConfig->healthBot());
     bot->driverHelper = std::clamp(strength * vehicle.topSpeedValue() / kHelperTopSpeed, 0.0f, 1.0f);
-    if (MiniMapController* miniMap = MiniMapController::instance.get()) miniMap->RegisterTrack(bot->carTranform.get(), false);
+    if (MiniMapController* miniMap = MiniMapController::instance.get())
+        miniMap->RegisterTrack(bot->carTranform.get(), false);
     if (controller) {
-        ApplyCarStats(*controller, strength * vehicle.topSpeedValue(), strength * vehicle.accelerationValue() * kBotAccelerationBoost,
+        ApplyCarStats(*controller, strength * vehicle.topSpeedValue(),
+                      strength * vehicle.accelerationValue() * kBotAccelerationBoost,
                       strength * vehicle.handlingValue(), strength * vehicle.nitroValue(), 0);
     }
     return true;

@@ -54,7 +54,8 @@ void PlayerStatisticsBringer::OnValueUpdate(float value) {
 void PlayerDistanceBringer::OnEnable() {
     const ModeData* mode = GameplayController::modeData();
     target = 0;
-    if (mode && mode->targets.size() >= 2 && !mode->targets[1]->values.empty()) target = mode->targets[1]->values.front();
+    if (mode && mode->targets.size() >= 2 && !mode->targets[1]->values.empty())
+        target = mode->targets[1]->values.front();
     OnValueUpdate(0);
     Player::RegisterValueUpdateListener(StatisticsId::PATHDISTANCE,
                                         StatisticsListener(this, &PlayerDistanceBringer::OnValueUpdate));

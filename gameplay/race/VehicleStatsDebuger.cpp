@@ -15,13 +15,12 @@ void VehicleStatsDebuger::Awake() {
 
 void VehicleStatsDebuger::OnEnable() {
     if (!DataManager::VehicleDatas) return;
-    vehicleSubscription_ = VehicleDatas::OnChanged.Subscribe(this, [this](const std::shared_ptr<VehicleBase>& vehicle) { UpdateInfo(vehicle); });
+    vehicleSubscription_ = VehicleDatas::OnChanged.Subscribe(
+        this, [this](const std::shared_ptr<VehicleBase>& vehicle) { UpdateInfo(vehicle); });
     UpdateInfo(DataManager::VehicleDatas->current());
 }
 
-void VehicleStatsDebuger::OnDisable() {
-    vehicleSubscription_.Reset();
-}
+void VehicleStatsDebuger::OnDisable() { vehicleSubscription_.Reset(); }
 
 void VehicleStatsDebuger::OnValueChange(float value) {
     if (!DataManager::VehicleDatas) return;

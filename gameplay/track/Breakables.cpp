@@ -24,9 +24,10 @@ namespace {
 constexpr float kNoCentreSquared = 1e-10f;
 
 const bool kRegistered = [] {
-    engine::ActionRegistry::Register<BreakManager>("Break", [](BreakManager& b, const engine::ActionArgument&) { b.Break(); });
-    engine::ActionRegistry::Register<BreakManager>("Reset",
-                                                   [](BreakManager& b, const engine::ActionArgument& a) { b.Reset(engine::ActionArgBool(a)); });
+    engine::ActionRegistry::Register<BreakManager>("Break",
+                                                   [](BreakManager& b, const engine::ActionArgument&) { b.Break(); });
+    engine::ActionRegistry::Register<BreakManager>(
+        "Reset", [](BreakManager& b, const engine::ActionArgument& a) { b.Reset(engine::ActionArgBool(a)); });
     return true;
 }();
 
@@ -53,7 +54,8 @@ void BreakObj::Reset(bool active) {
     gameObject()->SetActive(active);
 }
 
-engine::Routine BreakObj::AddExplosionForce(engine::Vector3 centre, float force, float radius, float mass, bool gravity) {
+engine::Routine BreakObj::AddExplosionForce(engine::Vector3 centre, float force, float radius, float mass,
+                                            bool gravity) {
     engine::Ref<engine::Rigidbody> body = rigid;
     if (!body || isBreaking) co_return;
     body->SetIsKinematic(false);
@@ -97,16 +99,18 @@ void BreakManager::Break(float hideAfter, float force, float radius, float mass,
 }
 
 engine::Routine BreakManager::BreakRoutine() {
-    const bool anyBreaking = std::any_of(breakObjs.begin(), breakObjs.end(), [](const auto& p) { return p && p->isBreaking; });
+    const bool anyBreaking =
+        std::any_of(breakObjs.begin(), breakObjs.end(), [](const auto& p) { return p && p->isBreaking; });
     if (breakObjs.empty() || anyBreaking) co_return;
     if (hideVitural) hideVitural->SetActive(false);
     const std::vector<engine::Ref<BreakObj>> pieces = breakObjs;
     for (const auto& piece : pieces) {
         if (!piece) continue;
         piece->gameObject()->SetActive(true);
-        const engine::Vector3 offset = transform()->TransformDirection(extraPosForce) * engine::Random::Range(1.0f, 1.1f);
-        co_await piece->AddExplosionForce(transform()->position() + offset, explosionForce, explosionRadius, rigidbodyMass,
-                                          useGravity);
+        const engine::Vector3 offset =
+            transform()->TransformDirection(extraPosForce) * engine::Random::Range(1.0f, 1.1f);
+        co_await piece->AddExplosionForce(transform()->position() + offset, explosionForce, explosionRadius,
+                                          rigidbodyMass, useGravity);
     }
     if (autoHide <= 0) co_return;
     co_await engine::WaitForSeconds{autoHide};
@@ -147,7 +151,8 @@ void BoxObject::DoContact(PlayerControllerBase& car) {
                                       [&driver](engine::Rigidbody& body) {
                                           auto* other = body.gameObject()->GetComponent<ContactObject>();
                                           if (!other || !driver || !g_chain->insert(other).second) return;
-                                          if (auto* relay = CollisionContactObjectFeedback::Of(*driver)) relay->PassContact(*other);
+                                          if (auto* relay = CollisionContactObjectFeedback::Of(*driver))
+                                              relay->PassContact(*other);
                                       });
     if (outermost) g_chain = nullptr;
 }
@@ -164,7 +169,8 @@ void PhysicHelper::ExplosioWithOnDoing(engine::Vector3 centre, float radius, flo
     for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius, layers)) {
         engine::Rigidbody* body = collider->attachedRigidbody();
         if (!body) continue;
-        if (std::none_of(bodies.begin(), bodies.end(), [body](const auto& b) { return b.get() == body; })) bodies.emplace_back(body);
+        if (std::none_of(bodies.begin(), bodies.end(), [body](const auto& b) { return b.get() == body; }))
+            bodies.emplace_back(body);
     }
     for (const auto& body : bodies) {
         if (!body) continue;
@@ -182,13 +188,15 @@ void CutPieces(TrackObjectSettings& s, BreakManager& manager, engine::Vector3 si
     engine::GameObject& prop = s.object();
     engine::Color colour = engine::Color(0.6f, 0.4f, 0.2f);
     if (manager.hideVitural) {
-        if (auto* renderer = manager.hideVitural->GetComponent<engine::MeshRenderer>(); renderer && renderer->sharedMaterial)
+        if (auto* renderer = manager.hideVitural->GetComponent<engine::MeshRenderer>();
+            renderer && renderer->sharedMaterial)
             colour = renderer->sharedMaterial->color;
     }
     const engine::Vector3 piece{size.x / static_cast<float>(counts[0]), size.y / static_cast<float>(counts[1]),
                                 size.z / static_cast<float>(counts[2])};
-    const engine::Vector3 origin = (manager.hideVitural ? manager.hideVitural->transform()->localPosition() : engine::Vector3{}) -
-                                   size * 0.5f + piece * 0.5f;
+    const engine::Vector3 origin =
+        (manager.hideVitural ? manager.hideVitural->transform()->localPosition() : engine::Vector3{}) - size * 0.5f +
+        piece * 0.5f;
     auto material = std::make_shared<engine::Material>();
     material->color = colour;
     auto mesh = engine::PrimitiveMesh::Box(piece * 0.98f);
@@ -197,8 +205,9 @@ void CutPieces(TrackObjectSettings& s, BreakManager& manager, engine::Vector3 si
             for (int z = 0; z < counts[2]; ++z) {
                 auto* child = engine::GameObject::Create("Piece", prop.transform());
                 child->SetLayer(GameLayers::Effect);
-                child->transform()->SetLocalPosition(origin + engine::Vector3{piece.x * static_cast<float>(x), piece.y * static_cast<float>(y),
-                                                                             piece.z * static_cast<float>(z)});
+                child->transform()->SetLocalPosition(origin + engine::Vector3{piece.x * static_cast<float>(x),
+                                                                              piece.y * static_cast<float>(y),
+                                                                              piece.z * static_cast<float>(z)});
                 child->AddComponent<engine::BoxCollider>()->SetSize(piece * 0.98f);
                 child->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
                 child->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;

@@ -19,8 +19,10 @@ void CarSelector::Awake() {
     if (engine::Button* button = previousButton.get()) {
         previousSubscription_ = button->onClick.Subscribe(this, &CarSelector::PreviousCar);
     }
-    if (engine::Button* button = nextButton.get()) nextSubscription_ = button->onClick.Subscribe(this, &CarSelector::NextCar);
-    if (engine::Button* button = playButton.get()) playSubscription_ = button->onClick.Subscribe(this, &CarSelector::Play);
+    if (engine::Button* button = nextButton.get())
+        nextSubscription_ = button->onClick.Subscribe(this, &CarSelector::NextCar);
+    if (engine::Button* button = playButton.get())
+        playSubscription_ = button->onClick.Subscribe(this, &CarSelector::Play);
 }
 
 void CarSelector::Start() {

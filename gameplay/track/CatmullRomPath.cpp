@@ -94,7 +94,8 @@ float CatmullRomPath::ClosestDistanceNear(Vector3 position, float around, float 
     if (dense_.size() < 2 || window * 2 >= length_) return ClosestDistance(position);
     const std::size_t segments = dense_.size() - 1;
     const float from = Wrap(around - window);
-    std::size_t i = static_cast<std::size_t>(std::upper_bound(distances_.begin(), distances_.end(), from) - distances_.begin());
+    std::size_t i =
+        static_cast<std::size_t>(std::upper_bound(distances_.begin(), distances_.end(), from) - distances_.begin());
     i = std::clamp<std::size_t>(i, 1, segments);
     float best = around, bestSq = -1, covered = 0;
     for (std::size_t n = 0; n < segments && covered <= 2 * window; ++n) {

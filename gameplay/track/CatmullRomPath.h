@@ -31,8 +31,8 @@ private:
     float Wrap(float s) const;
     /// Closest point on dense segment i-1..i: squared distance and path distance.
     void ClosestOnSegment(std::size_t i, Vector3 position, float& distanceSq, float& at) const;
-    std::vector<Vector3> dense_;      // fine polyline along the curve
-    std::vector<float> distances_;    // cumulative length at each dense point
+    std::vector<Vector3> dense_;   // fine polyline along the curve
+    std::vector<float> distances_; // cumulative length at each dense point
     float length_ = 0;
     bool closed_ = true;
 };

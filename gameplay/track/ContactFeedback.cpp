@@ -23,9 +23,11 @@ constexpr float kZeroSquared = 1e-10f;
 const bool kRegistered = [] {
     using engine::ActionArgument;
     using engine::ActionRegistry;
-    ActionRegistry::Register<ContactPlayerTriggerEvent>("PlayerTriggerEvent", [](ContactPlayerTriggerEvent& c, const ActionArgument& a) {
-        if (PlayerControllerBase* car = CarOf(a)) c.PlayerTriggerEvent(*car);
-    });
+    ActionRegistry::Register<ContactPlayerTriggerEvent>("PlayerTriggerEvent",
+                                                        [](ContactPlayerTriggerEvent& c, const ActionArgument& a) {
+                                                            if (PlayerControllerBase* car = CarOf(a))
+                                                                c.PlayerTriggerEvent(*car);
+                                                        });
     ActionRegistry::Register<ContactEffect>("Play", [](ContactEffect& c, const ActionArgument& a) {
         if (PlayerControllerBase* car = CarOf(a)) c.Play(*car);
     });
@@ -60,8 +62,8 @@ void ReadCollisionCalls(TrackObjectSettings& s, const char* key, engine::Event<c
             continue;
         }
         const std::string target = binding.value("target", "");
-        s.Resolve([&event, &self = s.object(), target, fn = found->second, key = std::string(key), where = s.where()](
-                      TrackObjectResolver& resolver) {
+        s.Resolve([&event, &self = s.object(), target, fn = found->second, key = std::string(key),
+                   where = s.where()](TrackObjectResolver& resolver) {
             engine::GameObject* object = target.empty() ? &self : resolver.FindObject(target, self);
             if (!object) {
                 engine::Log::Warning("[TrackObjects] " + where + ": a binding of \"" + key +
@@ -69,9 +71,12 @@ void ReadCollisionCalls(TrackObjectSettings& s, const char* key, engine::Event<c
                 return;
             }
             engine::Ref<engine::GameObject> ref(object);
-            event.Subscribe(object, [ref, fn](const engine::Collision& c) {
-                     if (ref) fn(*ref, c);
-                 }).Release();
+            event
+                .Subscribe(object,
+                           [ref, fn](const engine::Collision& c) {
+                               if (ref) fn(*ref, c);
+                           })
+                .Release();
         });
     }
 }
@@ -160,7 +165,8 @@ void AddForceToContact::DoContact(PlayerControllerBase& car) {
     engine::Rigidbody* body = CarBodyOf(car);
     if (!body) return;
     engine::Vector3 direction = customDirectionForce;
-    if (direction.sqrMagnitude() < kZeroSquared) direction = (car.transform()->position() - transform()->position()).normalized();
+    if (direction.sqrMagnitude() < kZeroSquared)
+        direction = (car.transform()->position() - transform()->position()).normalized();
     if (useForceTime) {
         StartCoroutine(PushOverTime(engine::Ref<engine::Rigidbody>(body), direction));
     } else {
@@ -181,38 +187,45 @@ engine::Routine AddForceToContact::PushOverTime(engine::Ref<engine::Rigidbody> b
 void RegisterContactFeedbackObjectTypes() {
     using S = TrackObjectSettings;
     TrackObjectTypes::Register("CollisionFeedback", ComponentType<CollisionFeedback>([](S& s, CollisionFeedback& c) {
-        ReadCollisionCalls(s, "onCollisionEnter", c.onCollisionEnter);
-        ReadCollisionCalls(s, "onCollisionStay", c.onCollisionStay);
-        ReadCollisionCalls(s, "onCollisionExit", c.onCollisionExit);
-    }));
-    TrackObjectTypes::Register("ContactPlayerTriggerEvent", ComponentType<ContactPlayerTriggerEvent>(
-                                                                [](S& s, ContactPlayerTriggerEvent& c) { s.ReadBindings("DoAction", c.DoAction); }));
-    TrackObjectTypes::Register("SeftContactByPlayer", ComponentType<SeftContactByPlayer>([](S& s, SeftContactByPlayer& c) {
-        c.rigid = s.object().GetComponent<engine::Rigidbody>();
-        c.contact = s.object().GetComponent<ContactObject>();
-        s.ReadReference("contact", [&c](engine::GameObject& o) { c.contact = o.GetComponent<ContactObject>(); });
-        s.Read("forceToExplosion", c.forceToExplosion);
-    }));
+                                   ReadCollisionCalls(s, "onCollisionEnter", c.onCollisionEnter);
+                                   ReadCollisionCalls(s, "onCollisionStay", c.onCollisionStay);
+                                   ReadCollisionCalls(s, "onCollisionExit", c.onCollisionExit);
+                               }));
+    TrackObjectTypes::Register("ContactPlayerTriggerEvent",
+                               ComponentType<ContactPlayerTriggerEvent>(
+                                   [](S& s, ContactPlayerTriggerEvent& c) { s.ReadBindings("DoAction", c.DoAction); }));
+    TrackObjectTypes::Register(
+        "SeftContactByPlayer", ComponentType<SeftContactByPlayer>([](S& s, SeftContactByPlayer& c) {
+            c.rigid = s.object().GetComponent<engine::Rigidbody>();
+            c.contact = s.object().GetComponent<ContactObject>();
+            s.ReadReference("contact", [&c](engine::GameObject& o) { c.contact = o.GetComponent<ContactObject>(); });
+            s.Read("forceToExplosion", c.forceToExplosion);
+        }));
     TrackObjectTypes::Register("ContactEffect", ComponentType<ContactEffect>([](S& s, ContactEffect& c) {
-        s.ReadReference("particle", [&c](engine::GameObject& o) { c.particle = o.GetComponentInChildren<engine::ParticleSystem>(true); });
-    }));
+                                   s.ReadReference("particle", [&c](engine::GameObject& o) {
+                                       c.particle = o.GetComponentInChildren<engine::ParticleSystem>(true);
+                                   });
+                               }));
     TrackObjectTypes::Register("ContactAddForce", ComponentType<ContactAddForce>([](S& s, ContactAddForce& c) {
-        s.ReadEnum("mode", c.mode,
-                   {{"TakeForce", ContactAddForce::Mode::TakeForce}, {"BackForce", ContactAddForce::Mode::BackForce}, {"Bold", ContactAddForce::Mode::Bold}});
-        s.Read("force", c.force);
-    }));
-    TrackObjectTypes::Register("AddForceToContact", ContactObjectType<AddForceToContact>([](S& s, AddForceToContact& c) {
-        s.Read("force", c.force);
-        s.Read("pushTime", c.pushTime);
-        s.ReadEnum("forceMode", c.forceMode,
-                   {{"Force", engine::ForceMode::Force},
-                    {"Acceleration", engine::ForceMode::Acceleration},
-                    {"Impulse", engine::ForceMode::Impulse},
-                    {"VelocityChange", engine::ForceMode::VelocityChange}});
-        s.Read("useForceTime", c.useForceTime);
-        s.Read("useTrigger", c.useTrigger);
-        s.Read("customDirectionForce", c.customDirectionForce);
-    }));
+                                   s.ReadEnum("mode", c.mode,
+                                              {{"TakeForce", ContactAddForce::Mode::TakeForce},
+                                               {"BackForce", ContactAddForce::Mode::BackForce},
+                                               {"Bold", ContactAddForce::Mode::Bold}});
+                                   s.Read("force", c.force);
+                               }));
+    TrackObjectTypes::Register("AddForceToContact",
+                               ContactObjectType<AddForceToContact>([](S& s, AddForceToContact& c) {
+                                   s.Read("force", c.force);
+                                   s.Read("pushTime", c.pushTime);
+                                   s.ReadEnum("forceMode", c.forceMode,
+                                              {{"Force", engine::ForceMode::Force},
+                                               {"Acceleration", engine::ForceMode::Acceleration},
+                                               {"Impulse", engine::ForceMode::Impulse},
+                                               {"VelocityChange", engine::ForceMode::VelocityChange}});
+                                   s.Read("useForceTime", c.useForceTime);
+                                   s.Read("useTrigger", c.useTrigger);
+                                   s.Read("customDirectionForce", c.customDirectionForce);
+                               }));
 }
 
 } // namespace game

@@ -21,7 +21,14 @@ namespace game {
 
 class PlayerControllerBase;
 
-enum class ContactObjectID : std::int32_t { None = 0, Money = 1, Booster = 2, Teleport = 3, Box = 4, FlyCheckpoint = 5 };
+enum class ContactObjectID : std::int32_t {
+    None = 0,
+    Money = 1,
+    Booster = 2,
+    Teleport = 3,
+    Box = 4,
+    FlyCheckpoint = 5
+};
 
 class ContactObject : public engine::Component {
     ENGINE_COMPONENT(ContactObject)

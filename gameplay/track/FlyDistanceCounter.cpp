@@ -16,23 +16,26 @@ namespace game {
 namespace {
 
 const bool kRegistered = [] {
-    engine::ActionRegistry::Register<FlyDistanceCounter>("StartCount", [](FlyDistanceCounter& c, const engine::ActionArgument& a) {
-        if (PlayerControllerBase* car = CarOf(a)) c.StartCount(*car);
-    });
+    engine::ActionRegistry::Register<FlyDistanceCounter>("StartCount",
+                                                         [](FlyDistanceCounter& c, const engine::ActionArgument& a) {
+                                                             if (PlayerControllerBase* car = CarOf(a))
+                                                                 c.StartCount(*car);
+                                                         });
     return true;
 }();
 
 const engine::ProcessState::Registrar kReset{"game::FlyDistanceCounter", [] {
-                                                FlyDistanceCounter::isUpdate = false;
-                                                FlyDistanceCounter::maxAirDistance = 0;
-                                            }};
+                                                 FlyDistanceCounter::isUpdate = false;
+                                                 FlyDistanceCounter::maxAirDistance = 0;
+                                             }};
 
 } // namespace
 
 void RegisterFlyDistanceCounterObjectType() {
-    TrackObjectTypes::Register("FlyDistanceCounter", ComponentType<FlyDistanceCounter>([](TrackObjectSettings& s, FlyDistanceCounter& c) {
-        s.Read("addmoneyDistance", c.addmoneyDistance);
-    }));
+    TrackObjectTypes::Register("FlyDistanceCounter",
+                               ComponentType<FlyDistanceCounter>([](TrackObjectSettings& s, FlyDistanceCounter& c) {
+                                   s.Read("addmoneyDistance", c.addmoneyDistance);
+                               }));
 }
 
 void FlyDistanceCounter::ResetShared() {

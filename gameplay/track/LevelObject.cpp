@@ -39,7 +39,8 @@ const std::vector<Vector3>& PathLine(const engine::TrackData& data, const std::s
     const std::size_t needed = data.closed ? 3 : 2;
     if (data.racingLine.size() >= needed) return data.racingLine;
     if (!data.racingLine.empty())
-        engine::Log::Warning("[LevelMap] " + resourcePath + ": the racing line has too few points; the centre line is used");
+        engine::Log::Warning("[LevelMap] " + resourcePath +
+                             ": the racing line has too few points; the centre line is used");
     return data.centreLine;
 }
 
@@ -69,7 +70,8 @@ GameObject* BuildLevelObject(const std::string& resourcePath) {
         return nullptr;
     }
     const auto slash = resourcePath.find_last_of('/');
-    GameObject* root = engine::TrackGeometry::Spawn(*data, slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1));
+    GameObject* root =
+        engine::TrackGeometry::Spawn(*data, slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1));
     root->SetTag("Level");
     auto* map = root->AddComponent<LevelMap>();
     map->startPositions = PlacePoses(root->transform(), "StartPositions", "Slot", data->startSlots);

@@ -10,7 +10,8 @@ namespace {
 
 const bool kRegistered = [] {
     engine::ActionRegistry::RegisterVoid<ObjectSpawner>("KeepAliveObject", &ObjectSpawner::KeepAliveObject);
-    engine::ActionRegistry::Register<ObjectSpawner>("SpawnLoop", [](ObjectSpawner& s, const engine::ActionArgument&) { s.SpawnLoop(); });
+    engine::ActionRegistry::Register<ObjectSpawner>(
+        "SpawnLoop", [](ObjectSpawner& s, const engine::ActionArgument&) { s.SpawnLoop(); });
     return true;
 }();
 
@@ -70,14 +71,16 @@ void ObjectSpawner::RemapReferences(const engine::ObjectRemap& map) {
 }
 
 void RegisterObjectSpawnerType() {
-    TrackObjectTypes::Register("ObjectSpawner", ComponentType<ObjectSpawner>([](TrackObjectSettings& s, ObjectSpawner& spawner) {
-        s.ReadEnum("mode", spawner.mode, {{"Loop", SpawnMode::Loop}, {"KeepAlive", SpawnMode::KeepAlive}});
-        s.Read("activeOnEnable", spawner.activeOnEnable);
-        s.Read("delayLoopSpawn", spawner.delayLoopSpawn);
-        s.Read("delayObjectDestroy", spawner.delayObjectDestroy);
-        s.Read("delayAliveSpawn", spawner.delayAliveSpawn);
-        if (engine::GameObject* made = s.BuildChild("spawn", s.object().name() + "_template")) spawner.spawnObject = made;
-    }));
+    TrackObjectTypes::Register(
+        "ObjectSpawner", ComponentType<ObjectSpawner>([](TrackObjectSettings& s, ObjectSpawner& spawner) {
+            s.ReadEnum("mode", spawner.mode, {{"Loop", SpawnMode::Loop}, {"KeepAlive", SpawnMode::KeepAlive}});
+            s.Read("activeOnEnable", spawner.activeOnEnable);
+            s.Read("delayLoopSpawn", spawner.delayLoopSpawn);
+            s.Read("delayObjectDestroy", spawner.delayObjectDestroy);
+            s.Read("delayAliveSpawn", spawner.delayAliveSpawn);
+            if (engine::GameObject* made = s.BuildChild("spawn", s.object().name() + "_template"))
+                spawner.spawnObject = made;
+        }));
 }
 
 } // namespace game

@@ -3,9 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <type_traits>
 
@@ -28,7 +29,8 @@ std::vector<TrackPose> ReadPoses(const nlohmann::json& j, const char* key) {
     std::vector<TrackPose> out;
     if (!j.contains(key)) return out;
     for (const auto& p : j.at(key)) {
-        out.push_back({ReadVector(p.at("position")), p.contains("rotation") ? ReadVector(p.at("rotation")) : Vector3{}});
+        out.push_back(
+            {ReadVector(p.at("position")), p.contains("rotation") ? ReadVector(p.at("rotation")) : Vector3{}});
     }
     return out;
 }
@@ -66,7 +68,8 @@ TrackLevelSettings ReadLevelSettings(const nlohmann::json& json, const std::stri
 std::string ObjectName(const nlohmann::json& entry, std::size_t index) {
     if (entry.is_object()) {
         const auto name = entry.find("name");
-        if (name != entry.end() && name->is_string() && !name->get<std::string>().empty()) return name->get<std::string>();
+        if (name != entry.end() && name->is_string() && !name->get<std::string>().empty())
+            return name->get<std::string>();
         for (const char* key : {"template", "type"}) {
             const auto base = entry.find(key);
             if (base != entry.end() && base->is_string()) return base->get<std::string>() + "_" + std::to_string(index);
@@ -110,7 +113,7 @@ void ValidateTraffic(std::vector<TrafficPoint>& points, const std::string& sourc
     });
     for (TrafficPoint& point : points) {
         std::erase_if(point.next, [&](int next) {
-            const char* fault = next == point.id  ? "links to itself"
+            const char* fault = next == point.id   ? "links to itself"
                                 : !ids.count(next) ? "links to an unknown point"
                                                    : nullptr;
             if (fault) {
@@ -142,7 +145,8 @@ std::optional<TrackCityTraffic> ReadCityTraffic(const nlohmann::json& json, cons
 
 } // namespace
 
-std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::string& error, const std::string& source) {
+std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::string& error,
+                                             const std::string& source) {
     try {
         TrackData data;
         data.name = source;
@@ -151,8 +155,10 @@ std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::st
         data.sampleSpacing = json.value("sampleSpacing", 2.0f);
         data.centreLine = ReadPoints(json, "centreLine");
         const std::size_t needed = data.closed ? 3 : 2;
-        if (data.centreLine.size() < needed) throw std::invalid_argument("centreLine needs at least " + std::to_string(needed) + " points");
-        if (!(data.width > 0) || !(data.sampleSpacing > 0.1f)) throw std::invalid_argument("width and sampleSpacing must be positive");
+        if (data.centreLine.size() < needed)
+            throw std::invalid_argument("centreLine needs at least " + std::to_string(needed) + " points");
+        if (!(data.width > 0) || !(data.sampleSpacing > 0.1f))
+            throw std::invalid_argument("width and sampleSpacing must be positive");
         if (json.contains("banking")) data.banking = json.at("banking").get<std::vector<float>>();
         for (const auto& r : json.value("ramps", nlohmann::json::array())) {
             data.ramps.push_back({r.at("distance").get<float>(), r.value("length", 10.0f), r.value("height", 1.0f),

@@ -22,6 +22,7 @@
 #include "engine/base/Math.h"
 
 #include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "gameplay/track/TrackGeometry.h"
 
-#include "gameplay/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/GameLayers.h"
 
 namespace engine {
 namespace {

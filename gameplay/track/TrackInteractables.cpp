@@ -121,8 +121,9 @@ void CarPhysicSetter::ApplyDrag(PlayerControllerBase& car) {
 void CarPhysicSetter::LockRotation(PlayerControllerBase& car) {
     using engine::RigidbodyConstraints;
     if (engine::Rigidbody* body = CarBodyOf(car))
-        body->SetConstraints(isLockRotation ? RigidbodyConstraints::FreezeRotationY | RigidbodyConstraints::FreezeRotationZ
-                                            : RigidbodyConstraints::None);
+        body->SetConstraints(isLockRotation
+                                 ? RigidbodyConstraints::FreezeRotationY | RigidbodyConstraints::FreezeRotationZ
+                                 : RigidbodyConstraints::None);
 }
 
 void CarStatsModifile::SetForwardVelocity(PlayerControllerBase& car) {
@@ -137,11 +138,14 @@ void CarStatsModifile::AddBonusForce(PlayerControllerBase& car) {
     engine::Rigidbody* body = CarBodyOf(car);
     if (!body || !car.carController) return;
     const auto& wheels = car.carController->wheels();
-    const engine::Vector3 point = wheels.size() >= 2 ? (wheels[0].position + wheels[1].position) * 0.5f : body->position();
+    const engine::Vector3 point =
+        wheels.size() >= 2 ? (wheels[0].position + wheels[1].position) * 0.5f : body->position();
     body->AddForceAtPosition(forceDirection.normalized() * force, point, engine::ForceMode::Acceleration);
 }
 
-void ControlSetter::ControlSetting(PlayerControllerBase& car) { car.SetControlSetting(controlSetting, IsRacePlayer(car)); }
+void ControlSetter::ControlSetting(PlayerControllerBase& car) {
+    car.SetControlSetting(controlSetting, IsRacePlayer(car));
+}
 
 void ControlSetter::SetFreeFly(PlayerControllerBase& car) {
     fixPath = std::clamp(fixPath, 0.0f, 1.0f);
@@ -180,53 +184,59 @@ void PointUpdate::UpdatePathPoint(PlayerControllerBase& car) {
 void RegisterInteractableObjectTypes() {
     using S = TrackObjectSettings;
     TrackObjectTypes::Register("AddCurrency", ComponentType<AddCurrency>([](S& s, AddCurrency& c) {
-        s.Read("type", c.type);
-        s.Read("value", c.value);
-    }));
+                                   s.Read("type", c.type);
+                                   s.Read("value", c.value);
+                               }));
     TrackObjectTypes::Register("InteractCurrency", ContactObjectType<InteractCurrency>([](S& s, InteractCurrency& c) {
-        s.Read("type", c.type);
-        s.Read("value", c.value);
-    }));
-    TrackObjectTypes::Register("BoostEnergy", ComponentType<BoostEnergy>([](S& s, BoostEnergy& c) {
-        s.Read("energy", c.energy);
-        s.ReadEnum("modifier", c.modifier, {{"Point", ModifierType::Point}, {"Percent", ModifierType::Percent}});
-        s.Read("isActiveNow", c.isActiveNow);
-    }));
+                                   s.Read("type", c.type);
+                                   s.Read("value", c.value);
+                               }));
+    TrackObjectTypes::Register(
+        "BoostEnergy", ComponentType<BoostEnergy>([](S& s, BoostEnergy& c) {
+            s.Read("energy", c.energy);
+            s.ReadEnum("modifier", c.modifier, {{"Point", ModifierType::Point}, {"Percent", ModifierType::Percent}});
+            s.Read("isActiveNow", c.isActiveNow);
+        }));
     TrackObjectTypes::Register("DamageDealer", ComponentType<DamageDealer>([](S& s, DamageDealer& c) {
-        s.Read("damage", c.damage);
-        s.Read("vibrationLevel", c.vibrationLevel);
-    }));
-    TrackObjectTypes::Register("SetCarDownForce",
-                               ComponentType<SetCarDownForce>([](S& s, SetCarDownForce& c) { s.Read("downForce", c.downForce); }));
-    TrackObjectTypes::Register("SpeedLimit", ComponentType<SpeedLimit>([](S& s, SpeedLimit& c) { s.Read("limitValue", c.limitValue); }));
+                                   s.Read("damage", c.damage);
+                                   s.Read("vibrationLevel", c.vibrationLevel);
+                               }));
+    TrackObjectTypes::Register("SetCarDownForce", ComponentType<SetCarDownForce>([](S& s, SetCarDownForce& c) {
+                                   s.Read("downForce", c.downForce);
+                               }));
+    TrackObjectTypes::Register(
+        "SpeedLimit", ComponentType<SpeedLimit>([](S& s, SpeedLimit& c) { s.Read("limitValue", c.limitValue); }));
     TrackObjectTypes::Register("TimeScaleModifile", ComponentType<TimeScaleModifile>([](S& s, TimeScaleModifile& c) {
-        s.Read("timeCurve", c.timeCurve);
-        s.Read("minTimeScale", c.minTimeScale);
-        s.Read("duration", c.duration);
-        s.ReadBindings("OnDone", c.OnDone);
-    }));
-    TrackObjectTypes::Register("CarEngineSetter",
-                               ComponentType<CarEngineSetter>([](S& s, CarEngineSetter& c) { s.Read("isRuning", c.isRuning); }));
+                                   s.Read("timeCurve", c.timeCurve);
+                                   s.Read("minTimeScale", c.minTimeScale);
+                                   s.Read("duration", c.duration);
+                                   s.ReadBindings("OnDone", c.OnDone);
+                               }));
+    TrackObjectTypes::Register("CarEngineSetter", ComponentType<CarEngineSetter>([](S& s, CarEngineSetter& c) {
+                                   s.Read("isRuning", c.isRuning);
+                               }));
     TrackObjectTypes::Register("CarPhysicSetter", ComponentType<CarPhysicSetter>([](S& s, CarPhysicSetter& c) {
-        s.Read("drag", c.drag);
-        s.Read("isLockRotation", c.isLockRotation);
-    }));
+                                   s.Read("drag", c.drag);
+                                   s.Read("isLockRotation", c.isLockRotation);
+                               }));
     TrackObjectTypes::Register("CarStatsModifile", ComponentType<CarStatsModifile>([](S& s, CarStatsModifile& c) {
-        s.Read("forceDirection", c.forceDirection);
-        s.Read("force", c.force);
-    }));
+                                   s.Read("forceDirection", c.forceDirection);
+                                   s.Read("force", c.force);
+                               }));
     TrackObjectTypes::Register("ControlSetter", ComponentType<ControlSetter>([](S& s, ControlSetter& c) {
-        s.Read("controlSetting", c.controlSetting);
-        s.Read("fixPath", c.fixPath);
-        s.Read("stopResultCheck", c.stopResultCheck);
-    }));
+                                   s.Read("controlSetting", c.controlSetting);
+                                   s.Read("fixPath", c.fixPath);
+                                   s.Read("stopResultCheck", c.stopResultCheck);
+                               }));
     TrackObjectTypes::Register("CarSpinTrigger", ComponentType<CarSpinTrigger>([](S& s, CarSpinTrigger& c) {
-        s.ReadEnum("spinAxis", c.spinAxis, {{"Yaw", SpinAxis::Yaw}, {"Pitch", SpinAxis::Pitch}, {"Roll", SpinAxis::Roll}});
-        s.Read("amount", c.amount);
-        s.Read("clockwise", c.clockwise);
-        s.Read("duration", c.duration);
-        s.ReadReference("target", [&c](engine::GameObject& o) { c.target = o.transform(); });
-    }));
+                                   s.ReadEnum(
+                                       "spinAxis", c.spinAxis,
+                                       {{"Yaw", SpinAxis::Yaw}, {"Pitch", SpinAxis::Pitch}, {"Roll", SpinAxis::Roll}});
+                                   s.Read("amount", c.amount);
+                                   s.Read("clockwise", c.clockwise);
+                                   s.Read("duration", c.duration);
+                                   s.ReadReference("target", [&c](engine::GameObject& o) { c.target = o.transform(); });
+                               }));
     TrackObjectTypes::Register("PointUpdate", ComponentType<PointUpdate>());
 }
 

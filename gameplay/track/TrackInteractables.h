@@ -6,11 +6,11 @@
 // objects (onContact, onExit), which pass the car's object. "Player only"
 // operations ignore every car but the race's player car; "not while busy"
 // ones ignore a car being teleported or destroyed.
-#include "framework/items/CurrencyType.h"
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/events/ActionList.h"
 #include "engine/tween/AnimationCurve.h"
+#include "framework/items/CurrencyType.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/player/SpinController.h"
 #include "gameplay/track/ContactObject.h"

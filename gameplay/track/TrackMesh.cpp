@@ -43,8 +43,9 @@ float GroundHeight(const TrackMesh& road) {
 
 /// Adds the triangle a, b, c facing `outward` (its normal's side).
 void AddFacing(TrackMesh& mesh, int a, int b, int c, Vector3 outward) {
-    const Vector3 n = Vector3::Cross(mesh.vertices[static_cast<std::size_t>(b)] - mesh.vertices[static_cast<std::size_t>(a)],
-                                     mesh.vertices[static_cast<std::size_t>(c)] - mesh.vertices[static_cast<std::size_t>(a)]);
+    const Vector3 n =
+        Vector3::Cross(mesh.vertices[static_cast<std::size_t>(b)] - mesh.vertices[static_cast<std::size_t>(a)],
+                       mesh.vertices[static_cast<std::size_t>(c)] - mesh.vertices[static_cast<std::size_t>(a)]);
     if (Vector3::Dot(n, outward) >= 0) {
         mesh.indices.insert(mesh.indices.end(), {a, b, c});
     } else {
@@ -92,7 +93,7 @@ TrackMesh TrackMeshBuilder::BuildEdges(const TrackData& data, const TrackMesh& r
     TrackMesh mesh;
     const int sections = static_cast<int>(road.vertices.size() / 2);
     if (sections < 2) return mesh;
-    constexpr int kProfile = 4;   // road edge, kerb rise, kerb top, under the ground
+    constexpr int kProfile = 4; // road edge, kerb rise, kerb top, under the ground
     constexpr float kBuried = 0.3f;
     const float ground = GroundHeight(road);
     // Profiles: per section, the left side's points then the right side's.
@@ -137,8 +138,10 @@ TrackMesh TrackMeshBuilder::BuildGround(const TrackMesh& road, float margin) {
         hi = Vector3::Max(hi, v);
     }
     const float y = GroundHeight(road);
-    mesh.vertices = {{lo.x - margin, y, lo.z - margin}, {lo.x - margin, y, hi.z + margin},
-                     {hi.x + margin, y, lo.z - margin}, {hi.x + margin, y, hi.z + margin}};
+    mesh.vertices = {{lo.x - margin, y, lo.z - margin},
+                     {lo.x - margin, y, hi.z + margin},
+                     {hi.x + margin, y, lo.z - margin},
+                     {hi.x + margin, y, hi.z + margin}};
     mesh.indices = {0, 1, 2, 2, 1, 3};
     return mesh;
 }

@@ -27,9 +27,9 @@ using nlohmann::json;
 namespace {
 
 /// Keys of an entry that are not the main type's settings.
-constexpr std::array<std::string_view, 13> kPlacementKeys = {"name",   "template", "type",     "position", "rotation",
-                                                             "scale",  "color",    "tag",      "layer",    "collider",
-                                                             "body",   "settings", "components"};
+constexpr std::array<std::string_view, 13> kPlacementKeys = {"name",  "template", "type",      "position", "rotation",
+                                                             "scale", "color",    "tag",       "layer",    "collider",
+                                                             "body",  "settings", "components"};
 
 constexpr engine::Color kDefaultColor{0.7f, 0.7f, 0.7f};
 
@@ -319,7 +319,8 @@ GameObject* TrackObjectBuilder::Build(GameObject& mapRoot, const engine::TrackDa
     std::vector<Ready> ready;
     for (const engine::TrackObject& object : data.objects) {
         std::string where = data.name + ": object '" + object.name + "'";
-        if (auto entry = Prepare(object.entry, templates, where)) ready.push_back({object.name, where, std::move(*entry)});
+        if (auto entry = Prepare(object.entry, templates, where))
+            ready.push_back({object.name, where, std::move(*entry)});
     }
     TrackObjectResolver resolver(*holder, BuildObject);
     std::vector<engine::Ref<GameObject>> built;

@@ -24,6 +24,7 @@
 // default: the type's, else "Ignore Raycast" for an object with a trigger,
 // else "Default". Nothing throws.
 #include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 

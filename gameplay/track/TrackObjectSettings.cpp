@@ -180,7 +180,8 @@ void TrackObjectSettings::ReadBindings(const char* key, engine::ActionList& out)
     }
     for (const auto& binding : *v) {
         // The resolver runs within the same build: the object and `out` still exist.
-        resolver_.Later([&resolver = resolver_, key = std::string(key), binding, &out, self = &object_, where = where_] {
+        resolver_.Later([&resolver = resolver_, key = std::string(key), binding, &out, self = &object_,
+                         where = where_] {
             const auto refuse = [&](const std::string& why) {
                 engine::Log::Warning("[TrackObjects] " + where + ": a binding of \"" + key + "\" " + why + "; dropped");
             };

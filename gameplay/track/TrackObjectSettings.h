@@ -13,6 +13,8 @@
 #include "data/content/AssetReader.h"
 #include "engine/base/Math.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -21,8 +23,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 class ActionList;

@@ -46,7 +46,8 @@ TrackObjectType ComponentType(std::function<void(TrackObjectSettings&, T&)> read
 
 /// A contact object type: its shared fields, then `read`.
 template <typename T>
-TrackObjectType ContactObjectType(std::function<void(TrackObjectSettings&, T&)> read = {}, std::string defaultLayer = {}) {
+TrackObjectType ContactObjectType(std::function<void(TrackObjectSettings&, T&)> read = {},
+                                  std::string defaultLayer = {}) {
     return ComponentType<T>(
         [read](TrackObjectSettings& s, T& contact) {
             ReadContactObject(s, contact);

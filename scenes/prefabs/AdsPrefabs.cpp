@@ -41,8 +41,6 @@ engine::GameObject* BuildAdvertyHelper(const std::string& name) {
 
 void RegisterAdsManager() { engine::Prefabs::Register(Base::Ads::AdsManager::ResourcePath, &BuildAdsManager); }
 
-void RegisterAdvertyHelper() {
-    engine::Prefabs::Register(Base::Ads::AdvertyHelper::ResourcePath, &BuildAdvertyHelper);
-}
+void RegisterAdvertyHelper() { engine::Prefabs::Register(Base::Ads::AdvertyHelper::ResourcePath, &BuildAdvertyHelper); }
 
 } // namespace game::prefabs

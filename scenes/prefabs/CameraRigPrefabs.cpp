@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/vehicle/VehicleController.h"
 #include "gameplay/ai/AutoPilot.h"
 #include "gameplay/ai/WayPointContainer.h"
 #include "gameplay/cameras/CameraHub.h"
@@ -20,7 +21,6 @@
 #include "gameplay/cameras/PlayerCameraController.h"
 #include "gameplay/cameras/PlayerTargetGroupController.h"
 #include "gameplay/cameras/ViewMapController.h"
-#include "engine/vehicle/VehicleController.h"
 #include "gameplay/track/LevelMap.h"
 #include "gameplay/track/TrackData.h"
 
@@ -57,7 +57,11 @@ constexpr ViewSetup kPlayerViewSetups[] = {
     {"3rdClimp", engine::CameraBody::Transposer, engine::BindingMode::LockToTarget, {0, 2.6f, -6.0f}, 0.2f},
     {"Fly", engine::CameraBody::Transposer, engine::BindingMode::WorldSpace, {0, 5.0f, -10.0f}, 0.5f},
     {"Booster", engine::CameraBody::Transposer, engine::BindingMode::LockToTargetWithWorldUp, {0, 1.6f, -4.2f}, 0.15f},
-    {"Slomotion", engine::CameraBody::Transposer, engine::BindingMode::LockToTargetWithWorldUp, {3.5f, 1.2f, 1.5f}, 0.2f},
+    {"Slomotion",
+     engine::CameraBody::Transposer,
+     engine::BindingMode::LockToTargetWithWorldUp,
+     {3.5f, 1.2f, 1.5f},
+     0.2f},
     {"Die", engine::CameraBody::TrackedDolly, engine::BindingMode::WorldSpace, {}, 0},
 };
 /// The death camera's path around the car (metres from the path's origin, which moves to the car).
@@ -72,7 +76,8 @@ struct FlyStop {
     Vector3 stand;
     float seconds;
 };
-constexpr FlyStop kViewMapStops[] = {{0.2f, {22, 12, -12}, 1.5f}, {0.5f, {-24, 16, -8}, 1.5f}, {0.8f, {20, 10, 10}, 1.5f}};
+constexpr FlyStop kViewMapStops[] = {
+    {0.2f, {22, 12, -12}, 1.5f}, {0.5f, {-24, 16, -8}, 1.5f}, {0.8f, {20, 10, 10}, 1.5f}};
 /// The countdown's shot of the grid: beside and ahead of the first slot.
 constexpr Vector3 kViewCarStand{4.5f, 2.2f, 7.5f};
 constexpr float kViewCarSeconds = 3.0f;
@@ -126,7 +131,9 @@ PlayerCameraController* PlayerRig(Transform* parent, CameraUpdate* update) {
         camera->bodyDamping = setup.damping;
         all.emplace_back(camera);
     }
-    const auto view = [rig](const char* name) { return rig->transform()->Find(name)->gameObject()->GetComponent<VirtualCamera>(); };
+    const auto view = [rig](const char* name) {
+        return rig->transform()->Find(name)->gameObject()->GetComponent<VirtualCamera>();
+    };
     player->run3rdOrbital = view("3rdFree");
     player->RunCameras = {view("3rd"), view("3rdFree")};
     player->flyCamera = view("Fly");
@@ -196,7 +203,8 @@ void AddViewCar(const LevelMap& map, WayPointContainer* path, Transform* parent)
         return;
     }
     ViewMapController* view = NewView("viewcar", parent);
-    AddStop(*view, StandBeside(grid, kViewCarStand), grid.position + Vector3::up() * 0.8f, Vector3::zero(), kViewCarSeconds);
+    AddStop(*view, StandBeside(grid, kViewCarStand), grid.position + Vector3::up() * 0.8f, Vector3::zero(),
+            kViewCarSeconds);
 }
 
 /// The finish: the path's start on a loop, its end otherwise, a metre up.

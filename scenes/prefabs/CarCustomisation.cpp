@@ -35,7 +35,8 @@ void AddCustomisationListeners(engine::GameObject* car) {
     if (!car) return;
     auto* wheels = car->AddComponent<WheelDatasListener>();
     for (const char* position : {"FL", "FR", "RL", "RR"}) {
-        if (engine::GameObject* mount = ChildNamed(*car, position)) wheels->wheelPosList.emplace_back(mount->transform());
+        if (engine::GameObject* mount = ChildNamed(*car, position))
+            wheels->wheelPosList.emplace_back(mount->transform());
     }
     engine::GameObject* body = ChildNamed(*car, "Body");
     if (!body) return;

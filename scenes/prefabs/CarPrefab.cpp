@@ -1,9 +1,5 @@
 #include "scenes/prefabs/CarPrefab.h"
 
-#include "scenes/prefabs/CameraRigPrefabs.h"
-#include "scenes/prefabs/CarCustomisation.h"
-#include "scenes/prefabs/RaceOrderPrefabs.h"
-
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -23,11 +19,15 @@
 #include "gameplay/effects/CarDeco.h"
 #include "gameplay/effects/DeformController.h"
 #include "gameplay/player/SpinController.h"
+#include "scenes/prefabs/CameraRigPrefabs.h"
+#include "scenes/prefabs/CarCustomisation.h"
+#include "scenes/prefabs/RaceOrderPrefabs.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace game {
@@ -144,7 +144,8 @@ std::shared_ptr<engine::Mesh> BoxMesh(Vector3 size, Vector3 center) {
             const Vector3 c = center + Vector3::Scale(n, h);
             const Vector3 du = Vector3::Scale(u, h), dv = Vector3::Scale(v, h);
             const int base = static_cast<int>(vertices.size());
-            for (const Vector3 corner : {c - du - dv, c + du - dv, c + du + dv, c - du + dv}) vertices.push_back(corner);
+            for (const Vector3 corner : {c - du - dv, c + du - dv, c + du + dv, c - du + dv})
+                vertices.push_back(corner);
             for (const int i : {0, 2, 1, 0, 3, 2}) triangles.push_back(base + i);
         }
     }
@@ -200,8 +201,10 @@ void ReadDriver(const ModelReader& r, const json& block, AutoPilot& d) {
     r.Number(block, "rateTargetToTurnPredict", d.rateTargetToTurnPredict);
     float aimRange = d.maxAimDriveRange;
     r.Number(block, "maxAimDriveRange", aimRange);
-    if (aimRange == 2) r.Refuse("maxAimDriveRange", "would divide by zero");   // the helper divides by range − 2
-    else d.maxAimDriveRange = aimRange;
+    if (aimRange == 2)
+        r.Refuse("maxAimDriveRange", "would divide by zero"); // the helper divides by range − 2
+    else
+        d.maxAimDriveRange = aimRange;
     r.Number(block, "trackDistance", d.trackDistance, true);
     r.Curve(block, "botSpeedMultiByLevelDistance", d.botSpeedMultiByLevelDistance);
     r.Number(block, "hitResetTime", d.hitResetTime);

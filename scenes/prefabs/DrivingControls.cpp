@@ -95,9 +95,12 @@ struct ControlObjects {
 
 void SetEntries(UIMobileController& layout, const ControlObjects& objects) {
     const std::pair<CarControlSetting, const std::vector<engine::Component*>*> rows[] = {
-        {CarControlSetting::Gas, &objects.gas},     {CarControlSetting::Steering, &objects.steering},
-        {CarControlSetting::Nitro, &objects.nitro}, {CarControlSetting::Brake, &objects.brake},
-        {CarControlSetting::HandBrake, &objects.handBrake}, {CarControlSetting::Shield, &objects.shield},
+        {CarControlSetting::Gas, &objects.gas},
+        {CarControlSetting::Steering, &objects.steering},
+        {CarControlSetting::Nitro, &objects.nitro},
+        {CarControlSetting::Brake, &objects.brake},
+        {CarControlSetting::HandBrake, &objects.handBrake},
+        {CarControlSetting::Shield, &objects.shield},
     };
     for (const auto& [id, components] : rows) {
         UIMobileController::UIControllObject entry{ControlName(id), id, {}};
@@ -126,14 +129,16 @@ Layout* TouchLayout(Transform* parent, OnScreenButton* nitro, OnScreenButton* sh
     layout->shieldButtonRight = shield;
     ControlObjects objects{{}, {left, right}, {nitro}, {brake}, {}, {shield}};
     if (withGas) {
-        if constexpr (requires(Layout& l) { l.gasButton; }) {
+        if constexpr (requires(Layout & l) { l.gasButton; }) {
             OnScreenButton* gas = Pedal(names::kTouchGas, root->transform());
             layout->gasButton = gas;
             objects.gas = {gas};
         }
     }
-    if constexpr (requires(Layout& l) { l.brakeButton; }) layout->brakeButton = brake;
-    else layout->brakeButtonRight = brake;
+    if constexpr (requires(Layout & l) { l.brakeButton; })
+        layout->brakeButton = brake;
+    else
+        layout->brakeButtonRight = brake;
     SetEntries(*layout, objects);
     return layout;
 }
@@ -198,12 +203,12 @@ GameObject* BuildDrivingControls(Transform* parent, bool autoGas, BoostBarsToWir
     engine::ActivationScope scope;
     GameObject* root = ui_parts::Rect("DrivingControls", parent, {1920, 1080});
     GameObject* boosts = ui_parts::Rect("BoostButtons", root->transform(), {1920, 1080});
-    OnScreenButton* nitro = BoostButton({names::kButtonNitro, names::kNitroCount, names::kNitroGetByAds,
-                                         names::kNitroGetByAdsText},
-                                        BoostEventID::BoostNitro, boosts->transform());
-    OnScreenButton* shield = BoostButton({names::kButtonShield, names::kShieldCount, names::kShieldGetByAds,
-                                          names::kShieldGetByAdsText},
-                                         BoostEventID::BoostShield, boosts->transform());
+    OnScreenButton* nitro =
+        BoostButton({names::kButtonNitro, names::kNitroCount, names::kNitroGetByAds, names::kNitroGetByAdsText},
+                    BoostEventID::BoostNitro, boosts->transform());
+    OnScreenButton* shield =
+        BoostButton({names::kButtonShield, names::kShieldCount, names::kShieldGetByAds, names::kShieldGetByAdsText},
+                    BoostEventID::BoostShield, boosts->transform());
     WireBar(bars.nitro, nitro, "AddNosAmount");
     WireBar(bars.shield, shield, "AddShieldAmount");
     auto* list = root->AddComponent<engine::MobileLayoutList>();

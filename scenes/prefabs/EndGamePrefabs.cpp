@@ -93,8 +93,8 @@ UIResult* BuildResult(engine::Transform* parent) {
     result->totalRewardScaledFTUE = ButtonLabel(result->buttonScaleRewardFTUE.get());
     result->buttonNoScale = ButtonWithLabel(names::kResultNoScale, panel, "No, thanks");
     // The reward buttons show once the table is filled.
-    for (engine::Button* button : {result->buttonScaleRewardByAds.get(), result->buttonScaleRewardFTUE.get(),
-                                   result->buttonNoScale.get()}) {
+    for (engine::Button* button :
+         {result->buttonScaleRewardByAds.get(), result->buttonScaleRewardFTUE.get(), result->buttonNoScale.get()}) {
         button->gameObject()->SetActive(false);
     }
     result->buttonRestart = ButtonWithLabel(names::kResultRestart, panel, "Restart");

@@ -25,15 +25,13 @@ namespace {
 constexpr int kRowSteps = 10;
 constexpr int kStageSteps = 40;
 
-engine::Text* LabelOf(engine::Button* button) {
-    return button->transform()->GetChild(0)->GetComponent<engine::Text>();
-}
+engine::Text* LabelOf(engine::Button* button) { return button->transform()->GetChild(0)->GetComponent<engine::Text>(); }
 
 /// The card's look: an inner content with picture, lock, tick, marker, name and price.
 template <typename Card>
 Card* CardTemplate(engine::Transform* parent, const std::string& name = "ItemTemplate", bool active = false) {
     engine::GameObject* root = Rect(name, parent, {180, 240});
-    root->SetActive(active);  // templates stay asleep: their copies wake on their own
+    root->SetActive(active); // templates stay asleep: their copies wake on their own
     root->AddComponent<engine::CanvasGroup>();
     root->AddComponent<engine::Image>();
     root->AddComponent<engine::Button>();
@@ -132,7 +130,8 @@ void FillInfoPanel(VehicleInfoPanel& panel, engine::Transform* t) {
     panel.currentNameLabel = Label("currentNameLabel", t);
     panel.currentDescriptionLabel = Label("currentDescriptionLabel", t);
     panel.currentStar = Picture("currentStar", t, {120, 24});
-    for (int star = 0; star <= 5; ++star) panel.stars.push_back(engine::Sprite::Create("stars_" + std::to_string(star)));
+    for (int star = 0; star <= 5; ++star)
+        panel.stars.push_back(engine::Sprite::Create("stars_" + std::to_string(star)));
     panel.currentUpgradeStep = Label("currentUpgradeStep", t);
     panel.maxUpgradeStep = Label("maxUpgradeStep", t);
     engine::Transform* rows = Rect("upgradesItems", t, {900, 360})->transform();

@@ -85,7 +85,8 @@ void BuildCountdown(engine::Transform* canvas, engine::GameObject& dashboard) {
     }
     for (std::size_t step = 0; step < signs.size(); ++step) {
         UICountdown::CountdownEvent event;
-        for (std::size_t i = 0; i < signs.size(); ++i) Bind(event.doEvent, signs[i], "GameObject", "SetActive", i == step);
+        for (std::size_t i = 0; i < signs.size(); ++i)
+            Bind(event.doEvent, signs[i], "GameObject", "SetActive", i == step);
         const bool go = step + 1 == signs.size();
         if (go) {
             Bind(event.doEvent, &dashboard, "UIDashboard", "ControlSettingStart");
@@ -96,8 +97,8 @@ void BuildCountdown(engine::Transform* canvas, engine::GameObject& dashboard) {
     }
 }
 
-engine::Button* DashboardButton(const char* name, engine::Transform* parent, const char* text, engine::GameObject& dashboard,
-                                const char* operation) {
+engine::Button* DashboardButton(const char* name, engine::Transform* parent, const char* text,
+                                engine::GameObject& dashboard, const char* operation) {
     engine::Button* button = ButtonWithLabel(name, parent, text);
     auto* actions = button->gameObject()->AddComponent<engine::ButtonActions>();
     Bind(actions->onClick, &dashboard, "UIDashboard", operation);
@@ -136,7 +137,8 @@ BoostBarsToWire BuildCounters(engine::Transform* canvas) {
 
 engine::GameObject* BuildHudCanvas(const std::string& /*templateName*/) {
     engine::ActivationScope scope;
-    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())};
     engine::GameObject* canvas = Rect(names::kHudCanvas, nullptr, screen);
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<GameStatsFeed>();

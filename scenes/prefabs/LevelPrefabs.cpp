@@ -18,7 +18,7 @@ namespace {
 
 UISelectStageLevel* LevelCardTemplate(engine::Transform* parent) {
     engine::GameObject* root = Rect("uiSelectLevel", parent, {300, 420});
-    root->SetActive(false);  // copies wake on their own
+    root->SetActive(false); // copies wake on their own
     auto* card = root->AddComponent<UISelectStageLevel>();
     card->canvasGroup = root->AddComponent<engine::CanvasGroup>();
     root->AddComponent<engine::Image>();
@@ -40,7 +40,8 @@ UISelectStageLevel* LevelCardTemplate(engine::Transform* parent) {
     card->iconJump = engine::Sprite::Create("mode_fly");
     card->iconPvp = engine::Sprite::Create("mode_race");
     card->iconFree = engine::Sprite::Create("mode_free");
-    for (int rank = 0; rank <= 3; ++rank) card->iconRanks.push_back(engine::Sprite::Create("rank_" + std::to_string(rank)));
+    for (int rank = 0; rank <= 3; ++rank)
+        card->iconRanks.push_back(engine::Sprite::Create("rank_" + std::to_string(rank)));
     return card;
 }
 

@@ -20,7 +20,7 @@ constexpr engine::Vector2 kEntrySize{320, 200};
 
 UIMapItem* BuildEntryTemplate(engine::Transform* parent) {
     engine::GameObject* root = Rect(names::kMapItem, parent, kEntrySize);
-    root->SetActive(false);  // the template stays asleep: its copies wake on their own
+    root->SetActive(false); // the template stays asleep: its copies wake on their own
     root->AddComponent<engine::Image>();
     auto* entry = root->AddComponent<UIMapItem>();
     entry->selectButton = root->AddComponent<engine::Button>();

@@ -38,7 +38,7 @@ UIToast* BuildToast(engine::Transform* parent) {
 UILoading* BuildLoading(engine::Transform* parent) {
     engine::ActivationScope scope;
     Base::UIAnim* anim = AnimatedPanel("UILoading", parent, Base::NavigationType::None);
-    anim->gameObject()->AddComponent<engine::CanvasGroup>();  // fades in and out
+    anim->gameObject()->AddComponent<engine::CanvasGroup>(); // fades in and out
     engine::Transform* panel = anim->transform();
     auto* loading = anim->gameObject()->AddComponent<UILoading>();
     loading->anim = anim;

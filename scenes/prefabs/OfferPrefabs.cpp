@@ -51,12 +51,12 @@ PopupReward* BuildRewardPopup(engine::Transform* parent) {
     popup->rewardCanvas = Rect("rewardCanvas", panel, {600, 600});
     popup->rewardTransform = Rect("rewardTransform", popup->rewardCanvas->transform(), {300, 300})->transform();
     popup->imageReward = popup->rewardTransform->gameObject()->AddComponent<engine::Image>();
-    popup->rewardParticle = Rect("rewardParticle", popup->rewardCanvas->transform(), {10, 10})
-                                ->AddComponent<engine::ParticleSystem>();
+    popup->rewardParticle =
+        Rect("rewardParticle", popup->rewardCanvas->transform(), {10, 10})->AddComponent<engine::ParticleSystem>();
     popup->claimButton = ButtonWithLabel("claimButton", panel, "CLAIM");
     popup->claimByAdsButton = ButtonWithLabel("claimByAdsButton", panel, "CLAIM x2");
     popup->closeButton = ButtonWithLabel("closeButton", panel, "NO THANKS");
-    popup->closeButton->onClick.Subscribe([] { PopupReward::Hide(); }).Release();  // lives with the button
+    popup->closeButton->onClick.Subscribe([] { PopupReward::Hide(); }).Release(); // lives with the button
     return popup;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/ActionList.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "engine/scene/Prefabs.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Prefabs.h"
 #include "framework/core/GameStateListener.h"
 #include "gameplay/cameras/GameplayCameraManager.h"
 #include "gameplay/effects/FxManager.h"
@@ -19,7 +19,8 @@ namespace game {
 namespace {
 
 const bool kRegistered = [] {
-    engine::ActionRegistry::RegisterVoid<GameplayController>("RebornAtCheckPoint", &GameplayController::RebornAtCheckPoint);
+    engine::ActionRegistry::RegisterVoid<GameplayController>("RebornAtCheckPoint",
+                                                             &GameplayController::RebornAtCheckPoint);
     // The camera manager lives outside these objects; its switches act on the live one.
     engine::ActionRegistry::Register<GameplayController>(
         "Camera3rd", [](GameplayController&, const engine::ActionArgument&) { GameplayCameraManager::Camera3rd(); });
@@ -40,7 +41,8 @@ void AddReviveListener(engine::GameObject& holder, engine::GameObject& controlle
 }
 
 /// An inactive effect template under `parent`: one burst of `count` particles.
-FxPoolObject* EffectTemplate(engine::Transform* parent, const char* name, engine::Color colour, int count, float speed) {
+FxPoolObject* EffectTemplate(engine::Transform* parent, const char* name, engine::Color colour, int count,
+                             float speed) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     object->SetActive(false);
     auto* particles = object->AddComponent<engine::ParticleSystem>();

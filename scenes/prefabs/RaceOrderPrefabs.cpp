@@ -104,7 +104,8 @@ UIFakePlayerOrder* BuildFakePlayerOrder(engine::Transform* parent, int rows) {
     for (int i = 0; i < rows; ++i) {
         engine::GameObject* row = Rect("rank" + std::to_string(i), root->transform(), kRankingRowSize);
         PinTop(*row);
-        row->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -kRankingRowSize.y * static_cast<float>(i)});
+        row->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {0, -kRankingRowSize.y * static_cast<float>(i)});
         row->AddComponent<engine::CanvasGroup>();
         auto* content = row->AddComponent<UIFakePlayerContent>();
         content->background = row->AddComponent<engine::Image>();

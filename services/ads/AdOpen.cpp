@@ -1,8 +1,5 @@
 #include "services/ads/AdOpen.h"
 
-#include <exception>
-#include <variant>
-
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Services.h"
@@ -10,6 +7,9 @@
 #include "engine/time/Time.h"
 #include "framework/debug/DebugMode.h"
 #include "services/ads/AdsManager.h"
+
+#include <exception>
+#include <variant>
 
 namespace Base::Ads {
 namespace {
@@ -83,10 +83,12 @@ void AdOpen::OnInitialized(const engine::AdInitResult& result) {
         AdsManager::Log("ADOPEN Initialize: DONE " + result.statusText);
         const auto settings = AdsManager::Settings();
         if (settings)
-            adUnitId = AdsSettings::Trimmed(AdsSettings::OnApplePlayer() ? settings->openIOSUnitId : settings->openAnroidUnitId);
+            adUnitId = AdsSettings::Trimmed(AdsSettings::OnApplePlayer() ? settings->openIOSUnitId
+                                                                         : settings->openAnroidUnitId);
         const bool testForceBackup = AdsManager::TestForceBackup();
         if (testForceBackup || game::DebugMode::IsOn()) adUnitId = Sdk().TestUnitId(engine::AdFormat::AppOpen);
-        AdsManager::Log("ADOPEN AppOpenLoad: " + adUnitId + " TestForceBackup: " + std::string(FlagText(testForceBackup)));
+        AdsManager::Log("ADOPEN AppOpenLoad: " + adUnitId +
+                        " TestForceBackup: " + std::string(FlagText(testForceBackup)));
         Load();
         IsInit = true;
     } catch (const std::exception& e) {
@@ -153,14 +155,16 @@ void AdOpen::OnLoaded() {
     self->countAutoReload = 0;
     Status = AdEvent::LoadAvaiable;
     ReportStatus(AdEvent::LoadAvaiable);
-    AdsManager::Log("ADOPEN Load: isLoaded " + engine::TextFormat::ToString(engine::Time::unscaledTime() - loadStartTime_));
+    AdsManager::Log("ADOPEN Load: isLoaded " +
+                    engine::TextFormat::ToString(engine::Time::unscaledTime() - loadStartTime_));
 }
 
 void AdOpen::OnLoadFailed(const engine::AdError& error) {
     Status = AdsManager::IsConnected() ? AdEvent::LoadNotAvaiable : AdEvent::LoadNoInternet;
     const AdMediation network = instance ? instance->mediation : AdMediation::APPOPEN;
     EventParameters params = AdsManager::ParamsBase(placementName, placementName, network);
-    params.emplace_back("load_time", engine::TextFormat::Format(engine::Time::unscaledTime() - loadStartTime_, "#0.00"));
+    params.emplace_back("load_time",
+                        engine::TextFormat::Format(engine::Time::unscaledTime() - loadStartTime_, "#0.00"));
     AdsManager::LogEvent(AdType::AppOpen, Status, params);
     if (game::DebugMode::IsOn()) engine::Log::Error("ADOPEN Load Failed Error: " + error.message);
 }
@@ -170,13 +174,15 @@ void AdOpen::ShowOpenAdIfAvailable(const std::string& placement) {
     if (IsReady()) {
         const double hours = engine::DateTime::Now().SecondsSince(LastTimeLoaded) / 3600.0;
         if (hours >= MaxAgeHours) {
-            AdsManager::Log("ADOPEN ShowAdIfAvailable: OutTime: " + engine::TextFormat::Format(hours, "0.0") + " --> return");
+            AdsManager::Log("ADOPEN ShowAdIfAvailable: OutTime: " + engine::TextFormat::Format(hours, "0.0") +
+                            " --> return");
             DestroyAd();
         }
     }
     // Checks that only write debug lines: both callers apply the pacing themselves.
     if (!IsInit) AdsManager::Log("ADOPEN ShowAdIfAvailable: IsInit: False --> return");
-    if (!AdsManager::IsTimeToShowAdOpen()) AdsManager::Log("ADOPEN ShowAdIfAvailable: IsTimeToShowAdOpen: False --> return");
+    if (!AdsManager::IsTimeToShowAdOpen())
+        AdsManager::Log("ADOPEN ShowAdIfAvailable: IsTimeToShowAdOpen: False --> return");
     const AdEvent last = AdsManager::LastAdEvent;
     if (last == AdEvent::ShowStart || last == AdEvent::Show || last == AdEvent::Close || last == AdEvent::ShowSuccess)
         AdsManager::Log("ADOPEN ShowAdIfAvailable: LastAdEvent: " + std::string(AdEventName(last)) + " --> return");

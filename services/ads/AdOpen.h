@@ -2,14 +2,14 @@
 // The app-open ad: a full-screen AdMob ad shown when the game starts and when
 // the player comes back to it. This component loads, keeps and shows it; the
 // ads manager decides when (ShowAdOpen, the pause reaction).
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/device/Screen.h"
 #include "engine/routine/Routine.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/time/WallClock.h"
 #include "services/ads/AdTypes.h"
+
+#include <string>
 
 namespace Base::Ads {
 

@@ -1,19 +1,19 @@
 #include "services/ads/AdTypes.h"
 
+#include "engine/base/Log.h"
+
 #include <array>
 #include <exception>
 #include <utility>
-
-#include "engine/base/Log.h"
 
 namespace Base::Ads {
 namespace {
 
 constexpr std::array<std::string_view, 5> TypeNames{"Inter", "Reward", "Banner", "AppOpen", "Rectangle"};
 constexpr std::array<std::string_view, 16> EventNames{
-    "Load",   "LoadAvaiable", "LoadNotAvaiable", "LoadNoInternet", "Offer",          "Show",
-    "ShowStart", "ShowFailed", "ShowSuccess",    "Click",          "Close",          "Cancel",
-    "ShowNoInternet", "ShowNotAvailable", "ShowNotTime", "Exception"};
+    "Load",           "LoadAvaiable",     "LoadNotAvaiable", "LoadNoInternet", "Offer", "Show",
+    "ShowStart",      "ShowFailed",       "ShowSuccess",     "Click",          "Close", "Cancel",
+    "ShowNoInternet", "ShowNotAvailable", "ShowNotTime",     "Exception"};
 constexpr std::array<std::string_view, 5> MediationNames{"NONE", "IRON", "MAX", "ADMOD", "APPOPEN"};
 constexpr std::array<std::string_view, 3> BannerPosNames{"NONE", "TOP", "BOTTOM"};
 

@@ -2,14 +2,14 @@
 // The vocabulary of the ad layer: what kind of ad a request or report is
 // about, the steps of an ad's life (also the outcomes handed to callers), the
 // ad networks and the banner edges.
+#include "engine/events/Event.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "engine/events/Event.h"
 
 namespace Base::Ads {
 

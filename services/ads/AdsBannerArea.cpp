@@ -1,12 +1,12 @@
 #include "services/ads/AdsBannerArea.h"
 
-#include <algorithm>
-
 #include "data/config/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Fitters.h"
 #include "engine/widgets/RectTransform.h"
 #include "services/ads/AdsManager.h"
+
+#include <algorithm>
 
 namespace Base::Ads {
 

@@ -3,12 +3,12 @@
 // anchors are pulled back from the banner's edge by its height), banner
 // placeholders shown only while ads are on, and the native-ad view, which
 // only keeps its content hidden.
-#include <string>
-
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "services/ads/AdTypes.h"
+
+#include <string>
 
 namespace engine {
 class AspectRatioFitter;

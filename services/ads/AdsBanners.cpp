@@ -68,7 +68,8 @@ void AdsManager::UpdateBannerArea() {
     const auto settings = Settings();
     if (!self || !settings || settings->useBanner == AdMediation::NONE) return;
     const bool adsOff = IsNotShowAds();
-    for (AdsBannerObj* placeholder : engine::GameObject::FindObjectsOfType<AdsBannerObj>()) placeholder->SetActive(!adsOff);
+    for (AdsBannerObj* placeholder : engine::GameObject::FindObjectsOfType<AdsBannerObj>())
+        placeholder->SetActive(!adsOff);
     if (!self->parentTransform) self->parentTransform = Base::UIAnimManager::RootRectTransform;
     if (const engine::RectTransform* reference = self->parentTransform.get()) {
         const float height = reference->rect().height;

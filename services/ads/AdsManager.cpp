@@ -1,26 +1,26 @@
 #include "services/ads/AdsManager.h"
 
-#include <exception>
-
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "data/profile/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Toggle.h"
-#include "engine/widgets/RectTransform.h"
-#include "engine/base/ProcessState.h"
 #include "services/ads/AdOpen.h"
-#include "services/ads/PersistentInstance.h"
 #include "services/ads/AdvertyHelper.h"
+#include "services/ads/PersistentInstance.h"
 #include "services/ads/networks/AdmobHelper.h"
 #include "services/ads/networks/IronHelper.h"
 #include "services/ads/networks/MaxHelper.h"
+
+#include <exception>
 
 namespace Base::Ads {
 
@@ -32,12 +32,10 @@ void AdsManager::Awake() {
 void AdsManager::Start() {
     if (instance.get() != this) return;
     WireTestControls();
-    vipSubscription_ = game::UserDataBase::OnVIPChanged.Subscribe(this, [this](bool) {
-        OnProfileAdsChanged("UserData_OnVIPChanged");
-    });
-    removedAdsSubscription_ = game::UserDataBase::OnRemovedAdsChanged.Subscribe(this, [this](bool) {
-        OnProfileAdsChanged("OnRemovedAdsChanged");
-    });
+    vipSubscription_ = game::UserDataBase::OnVIPChanged.Subscribe(
+        this, [this](bool) { OnProfileAdsChanged("UserData_OnVIPChanged"); });
+    removedAdsSubscription_ = game::UserDataBase::OnRemovedAdsChanged.Subscribe(
+        this, [this](bool) { OnProfileAdsChanged("OnRemovedAdsChanged"); });
 }
 
 void AdsManager::RemapReferences(const engine::ObjectRemap& map) {
@@ -57,11 +55,15 @@ void AdsManager::WireTestControls() {
     testControlSubscriptions_.clear();
     if (auto* button = interstitialButton.get()) {
         button->onClick.Clear();
-        testControlSubscriptions_.push_back(button->onClick.Subscribe(this, [self] { if (self) self->TestInterstitial(); }));
+        testControlSubscriptions_.push_back(button->onClick.Subscribe(this, [self] {
+            if (self) self->TestInterstitial();
+        }));
     }
     if (auto* button = videoRewarded.get()) {
         button->onClick.Clear();
-        testControlSubscriptions_.push_back(button->onClick.Subscribe(this, [self] { if (self) self->TestVideoReward(); }));
+        testControlSubscriptions_.push_back(button->onClick.Subscribe(this, [self] {
+            if (self) self->TestVideoReward();
+        }));
     }
     if (auto* toggle = removeAdsToggle.get()) {
         toggle->onValueChanged.Clear();
@@ -100,7 +102,9 @@ engine::DateTime AdsManager::LastTimeShowAd() {
 
 void AdsManager::SetLastTimeShowAd(engine::DateTime time) { lastTimeShowAd_ = time; }
 
-std::vector<AdMediation> AdsManager::AdsNetwork() { return instance ? instance->adsNetWork : std::vector<AdMediation>{}; }
+std::vector<AdMediation> AdsManager::AdsNetwork() {
+    return instance ? instance->adsNetWork : std::vector<AdMediation>{};
+}
 
 AdMediation AdsManager::DefaultMediation() {
     if (!instance || instance->adsNetWork.empty()) return AdMediation::NONE;

@@ -7,14 +7,6 @@
 // Callers grant a rewarded video's reward only when their callback reports
 // ShowSuccess; every other report leaves their screen unchanged. All of it
 // runs on the main thread.
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/events/Subscription.h"
 #include "engine/routine/Routine.h"
@@ -23,6 +15,14 @@
 #include "services/ads/AdTypes.h"
 #include "services/ads/AdsSettings.h"
 #include "services/analytics/EventValue.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -134,8 +134,8 @@ public:
     /// The start-up of the ad networks. A call made while a run is going on
     /// waits for that run to end instead of starting another.
     static engine::Routine DOInit();
-    static void SetStatus(AdType adType, AdEvent adEvent, const std::string& placementName,
-                          const std::string& itemName, AdMediation mediation);
+    static void SetStatus(AdType adType, AdEvent adEvent, const std::string& placementName, const std::string& itemName,
+                          AdMediation mediation);
     static void ShowNotice(AdEvent adEvent);
     static EventParameters ParamsBase(const std::string& placementName, const std::string& itemName,
                                       AdMediation mediation);

@@ -1,15 +1,15 @@
 // The pacing tests: whether ads are switched off for this player, whether a
 // full-screen ad is on screen, and whether enough time has passed since the
 // last ad.
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-
 #include "data/config/GameConfig.h"
 #include "data/profile/UserData.h"
 #include "engine/text/TextFormat.h"
 #include "engine/widgets/Toggle.h"
 #include "services/ads/AdsManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace Base::Ads {
 namespace {
@@ -43,17 +43,12 @@ bool AdsManager::IsFullScreenAdOnScreen() {
 void AdsManager::TrackOnScreen(AdType adType, AdEvent adEvent) {
     if (!IsFullScreen(adType)) return;
     switch (adEvent) {
-    case AdEvent::ShowStart:
-        onScreen_[Slot(adType)] = true;
-        break;
+    case AdEvent::ShowStart: onScreen_[Slot(adType)] = true; break;
     case AdEvent::Close:
     case AdEvent::ShowFailed:
     case AdEvent::Exception:
-    case AdEvent::Load:
-        onScreen_[Slot(adType)] = false;
-        break;
-    default:
-        break;
+    case AdEvent::Load: onScreen_[Slot(adType)] = false; break;
+    default: break;
     }
     if (onScreen_[Slot(adType)]) onScreenEvent_[Slot(adType)] = adEvent;
 }
@@ -63,8 +58,8 @@ bool AdsManager::PacingAllows(int thresholdSeconds, bool& result, bool logSucces
     result = false;
     if (IsNotShowAds()) {
         const auto user = UserData();
-        Log("isVIP: " + std::string(FlagText(user->isVIP())) + " isRemovedAds: " +
-            std::string(FlagText(user->isRemovedAds())));
+        Log("isVIP: " + std::string(FlagText(user->isVIP())) +
+            " isRemovedAds: " + std::string(FlagText(user->isRemovedAds())));
         return false;
     }
     for (AdType type : {AdType::Inter, AdType::Reward, AdType::AppOpen}) {
@@ -76,8 +71,9 @@ bool AdsManager::PacingAllows(int thresholdSeconds, bool& result, bool logSucces
     const float threshold = static_cast<float>(thresholdSeconds);
     const float elapsed = SecondsSinceLastAd();
     result = ElapsedReaches(elapsed, threshold);
-    std::string line = "[AdsManager] isTimeToShowAds:  " + std::string(FlagText(result)) + " - totalTimePlay: " +
-                       engine::TextFormat::Format(elapsed, "#0.0") + " - timePlayToShowAds: " + Number(threshold);
+    std::string line = "[AdsManager] isTimeToShowAds:  " + std::string(FlagText(result)) +
+                       " - totalTimePlay: " + engine::TextFormat::Format(elapsed, "#0.0") +
+                       " - timePlayToShowAds: " + Number(threshold);
     if (logSuccesses) line += " - totalSuccess: " + std::to_string(totalSuccess);
     Log(line);
     return result;

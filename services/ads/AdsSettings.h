@@ -2,14 +2,14 @@
 // The settings asset of the ad layer ("AdsSettingsAsset"): network keys, ad
 // unit ids and the few tuning values. Keys and unit ids are configuration of
 // the app and are never written to the log.
+#include "services/ads/AdTypes.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "services/ads/AdTypes.h"
 
 namespace Base::Ads {
 

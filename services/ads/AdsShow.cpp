@@ -1,7 +1,5 @@
 // The show operations of the manager: the checks of a request and the order
 // in which it tries the networks.
-#include <exception>
-
 #include "data/config/GameConfig.h"
 #include "data/profile/UserData.h"
 #include "engine/text/TextFormat.h"
@@ -9,6 +7,8 @@
 #include "services/ads/networks/AdmobHelper.h"
 #include "services/ads/networks/IronHelper.h"
 #include "services/ads/networks/MaxHelper.h"
+
+#include <exception>
 
 namespace Base::Ads {
 namespace {
@@ -206,7 +206,8 @@ void AdsManager::InitBackup(AdType format, std::string_view message) {
     const bool formatReady = format == AdType::Inter ? AdmobHelper::IsInitInter() : AdmobHelper::IsInitReward();
     if (formatReady) return;
     if (!message.empty()) Log(message);
-    const AdmobHelper::InitDone setUp = format == AdType::Inter ? &AdmobHelper::InitInterOnce : &AdmobHelper::InitRewardOnce;
+    const AdmobHelper::InitDone setUp =
+        format == AdType::Inter ? &AdmobHelper::InitInterOnce : &AdmobHelper::InitRewardOnce;
     instance->StartCoroutine(AdmobHelper::DOInit(IsDebug(), setUp, false));
 }
 

@@ -17,7 +17,9 @@ constexpr float SecondsAfterEachNetwork = 0.25f;
 void LogInitDoneNoAutoLoad() { engine::Log::Info("AdmobHelper Init DONE but DON NOT AUTO LOAD"); }
 void LogInitDoneAutoLoad() { engine::Log::Info("AdmobHelper Init DONE --> AUTO LOAD"); }
 
-void LogNetwork(AdMediation mediation) { AdsManager::Log("[AdsManager] Init " + std::string(AdMediationName(mediation))); }
+void LogNetwork(AdMediation mediation) {
+    AdsManager::Log("[AdsManager] Init " + std::string(AdMediationName(mediation)));
+}
 
 void LogNotSupported(AdMediation mediation) {
     AdsManager::LogError("[AdsManager] Init " + std::string(AdMediationName(mediation)) + " NOT SUPPORT");
@@ -55,7 +57,8 @@ engine::Routine AdsManager::DOInit() {
         case AdMediation::ADMOD:
             LogNetwork(mediation);
             if (backup) {
-                co_await AdmobHelper::DOInit(debug, &LogInitDoneNoAutoLoad, LoadBackupOnInitDone() || TestForceBackup());
+                co_await AdmobHelper::DOInit(debug, &LogInitDoneNoAutoLoad,
+                                             LoadBackupOnInitDone() || TestForceBackup());
             } else {
                 co_await AdmobHelper::DOInit(debug, &LogInitDoneAutoLoad, true);
             }
@@ -71,9 +74,7 @@ engine::Routine AdsManager::DOInit() {
             IronHelper::Init(debug);
             co_await engine::WaitForSeconds{SecondsAfterEachNetwork};
             break;
-        default:
-            LogNotSupported(mediation);
-            break;
+        default: LogNotSupported(mediation); break;
         }
     }
     UpdateBannerArea();

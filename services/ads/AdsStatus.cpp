@@ -1,10 +1,6 @@
 // The status report through which every wrapper tells the manager what
 // happened to an ad, the notices shown to the player, and the analytics,
 // revenue and attribution records of ad events.
-#include <cassert>
-#include <exception>
-#include <variant>
-
 #include "data/managers/DataManager.h"
 #include "data/profile/UserData.h"
 #include "engine/base/Log.h"
@@ -15,6 +11,10 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsNaming.h"
 #include "services/analytics/FirebaseManager.h"
+
+#include <cassert>
+#include <exception>
+#include <variant>
 
 namespace Base::Ads {
 namespace {
@@ -57,9 +57,8 @@ void AdsManager::SetStatus(AdType adType, AdEvent adEvent, const std::string& pl
         if (adType != AdType::Banner) {
             CountSuccess(adType, adEvent, placementName, itemName, mediation);
             if (adEvent == AdEvent::Close) SetLastTimeShowAd(engine::DateTime::Now());
-            if (adType == AdType::Reward &&
-                (adEvent == AdEvent::ShowNoInternet || adEvent == AdEvent::ShowNotAvailable ||
-                 adEvent == AdEvent::ShowStart))
+            if (adType == AdType::Reward && (adEvent == AdEvent::ShowNoInternet ||
+                                             adEvent == AdEvent::ShowNotAvailable || adEvent == AdEvent::ShowStart))
                 ShowNotice(adEvent);
             if (adEvent == AdEvent::LoadNotAvaiable && mediation != AdMediation::ADMOD) InitBackup(adType, {});
             TrackOnScreen(adType, adEvent);
@@ -125,7 +124,8 @@ EventParameters AdsManager::ParamsBase(const std::string& placementName, const s
 }
 
 void AdsManager::LogEvent(std::string_view eventName, std::optional<EventParameters> eventParams) {
-    FirebaseManager::LogEvent(eventName, eventParams ? *eventParams : ParamsBase("default", "default", AdMediation::NONE));
+    FirebaseManager::LogEvent(eventName,
+                              eventParams ? *eventParams : ParamsBase("default", "default", AdMediation::NONE));
 }
 
 void AdsManager::LogEvent(AdType adType, AdEvent adEvent, std::optional<EventParameters> eventParams) {
@@ -180,7 +180,8 @@ void AdsManager::LogAppsFlyer(AdType adType, AdEvent adEvent, const std::string&
     const engine::AttributionValues values{
         {"placement", Lower(placementName)}, {"item", Lower(itemName)}, {"internet", Lower(InternetStatus())}};
     engine::Services::attribution().SendEvent(name, values);
-    if (adEvent == AdEvent::ShowSuccess) engine::Services::attribution().SendEvent("ad_" + Lower(AdTypeName(adType)), values);
+    if (adEvent == AdEvent::ShowSuccess)
+        engine::Services::attribution().SendEvent("ad_" + Lower(AdTypeName(adType)), values);
 }
 
 std::string AdsManager::InternetStatus() {

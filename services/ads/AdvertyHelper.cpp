@@ -1,7 +1,5 @@
 #include "services/ads/AdvertyHelper.h"
 
-#include <exception>
-
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "engine/base/Log.h"
@@ -12,6 +10,8 @@
 #include "engine/widgets/Toggle.h"
 #include "framework/core/GameStateManager.h"
 #include "services/ads/PersistentInstance.h"
+
+#include <exception>
 
 namespace Base::Ads {
 namespace {
@@ -71,7 +71,8 @@ void AdvertyHelper::ResetForTests() {
 }
 
 void AdvertyGO::Awake() {
-    hideSubscription_ = AdvertyHelper::OnHideAdInGameChanged.Subscribe(this, [this](bool) { engine::Destroy(gameObject()); });
+    hideSubscription_ =
+        AdvertyHelper::OnHideAdInGameChanged.Subscribe(this, [this](bool) { engine::Destroy(gameObject()); });
 }
 
 void AdvertyGO::OnEnable() { engine::Destroy(gameObject()); }

@@ -3,12 +3,12 @@
 // ad service. The game's own part is small: a process-wide helper with the
 // player's switch to hide in-game ads, placements that remove themselves, and
 // the component that hands the service its camera and starts it.
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
 #include "engine/routine/Routine.h"
+
+#include <string>
 
 namespace engine {
 class Camera;

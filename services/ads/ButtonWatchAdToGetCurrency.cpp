@@ -11,7 +11,8 @@ namespace Base::Ads {
 void ButtonWatchAdToGetCurrency::Awake() {
     if (!button) button = GetComponent<engine::Button>();
     if (engine::Button* own = button.get()) clickSubscription_ = own->onClick.Subscribe(this, [this] { GetByAd(); });
-    if (!currencyFrom && !gameObject()->children().empty()) currencyFrom = gameObject()->children().front()->transform();
+    if (!currencyFrom && !gameObject()->children().empty())
+        currencyFrom = gameObject()->children().front()->transform();
 }
 
 void ButtonWatchAdToGetCurrency::OnEnable() {

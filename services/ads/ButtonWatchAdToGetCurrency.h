@@ -1,13 +1,13 @@
 #pragma once
 // A button that pays a fixed amount of soft or hard currency for each watched
 // rewarded video, a limited number of times while it exists, then hides.
-#include <cstdint>
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/events/Subscription.h"
 #include "framework/items/CurrencyType.h"
 #include "services/ads/AdTypes.h"
+
+#include <cstdint>
+#include <string>
 
 namespace engine {
 class Button;

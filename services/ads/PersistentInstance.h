@@ -2,11 +2,11 @@
 // The rule of the ad layer's process-wide components: the first live one
 // becomes `instance` and survives scene changes; a later one destroys its own
 // object at the end of the frame.
-#include <exception>
-#include <string>
-
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+
+#include <exception>
+#include <string>
 
 namespace Base::Ads {
 

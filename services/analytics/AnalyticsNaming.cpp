@@ -6,9 +6,7 @@ namespace {
 constexpr std::string_view DotlessI = "\xC4\xB1"; // U+0131
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsWordChar(char c) {
-    return IsUpper(c) || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
+bool IsWordChar(char c) { return IsUpper(c) || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::string ReplaceDotlessI(std::string text) {
@@ -61,12 +59,18 @@ std::vector<engine::AnalyticsParameter> AnalyticsNaming::Parameters(const EventP
     for (const auto& [key, value] : parameters) {
         if (std::holds_alternative<std::monostate>(value)) continue;
         engine::AnalyticsValue sent;
-        if (auto* f = std::get_if<float>(&value)) sent = static_cast<double>(*f);
-        else if (auto* d = std::get_if<double>(&value)) sent = *d;
-        else if (auto* i = std::get_if<int>(&value)) sent = static_cast<std::int64_t>(*i);
-        else if (auto* l = std::get_if<std::int64_t>(&value)) sent = *l;
-        else if (auto* s = std::get_if<std::string>(&value)) sent = TextValue(*s);
-        else sent = EventValueText(value);
+        if (auto* f = std::get_if<float>(&value))
+            sent = static_cast<double>(*f);
+        else if (auto* d = std::get_if<double>(&value))
+            sent = *d;
+        else if (auto* i = std::get_if<int>(&value))
+            sent = static_cast<std::int64_t>(*i);
+        else if (auto* l = std::get_if<std::int64_t>(&value))
+            sent = *l;
+        else if (auto* s = std::get_if<std::string>(&value))
+            sent = TextValue(*s);
+        else
+            sent = EventValueText(value);
         out.push_back({Lower(key), std::move(sent)});
     }
     return out;

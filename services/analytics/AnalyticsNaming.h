@@ -1,12 +1,12 @@
 #pragma once
 // The naming rules of analytics events and parameter values.
+#include "engine/sdk/Analytics.h"
+#include "services/analytics/EventValue.h"
+
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/sdk/Analytics.h"
-#include "services/analytics/EventValue.h"
 
 namespace Base {
 

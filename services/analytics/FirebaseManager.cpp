@@ -1,16 +1,16 @@
 #include "services/analytics/FirebaseManager.h"
-#include "engine/base/ProcessState.h"
 
-#include <cctype>
-#include <exception>
-
-#include "engine/core/GameObject.h"
+#include "data/managers/DataManager.h"
+#include "data/managers/GameDataAccess.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/GameObject.h"
 #include "engine/sdk/Services.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "services/analytics/AnalyticsNaming.h"
-#include "data/managers/DataManager.h"
-#include "data/managers/GameDataAccess.h"
+
+#include <cctype>
+#include <exception>
 
 namespace Base {
 namespace {
@@ -35,9 +35,10 @@ void FirebaseManager::Awake() {
         }
         instance = this;
         engine::DontDestroyOnLoad(gameObject());
-        levelUpSubscription_ = game::DataManager::OnLevelUp.Subscribe(this, [](int level, std::string characterId, std::string levelMode) {
-            LogLevelUp(level, characterId, levelMode);
-        });
+        levelUpSubscription_ =
+            game::DataManager::OnLevelUp.Subscribe(this, [](int level, std::string characterId, std::string levelMode) {
+                LogLevelUp(level, characterId, levelMode);
+            });
     } catch (const std::exception& e) {
         engine::Log::Exception(std::string("[FirebaseHelper] Exception: ") + e.what());
     }
@@ -92,8 +93,8 @@ void FirebaseManager::SetUserProperty(std::string_view title, const std::string&
     if (!AnalyticsReady({})) return;
     try {
         engine::Services::analytics().SetUserProperty(title, text);
-        engine::Log::Info("[Firebase] SetUser: " + std::string(title) + " property: " +
-                          (hideValue ? HiddenId(text) : text));
+        engine::Log::Info("[Firebase] SetUser: " + std::string(title) +
+                          " property: " + (hideValue ? HiddenId(text) : text));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[Firebase] SetUser: ") + e.what());
     }
@@ -123,7 +124,8 @@ void FirebaseManager::SetUserId() {
                       " advertising_id: " + HiddenId(advertisingId) + " ironSource_id: " + HiddenId(ironSourceId));
 }
 
-void FirebaseManager::SendStandardEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters) {
+void FirebaseManager::SendStandardEvent(std::string_view name,
+                                        const std::vector<engine::AnalyticsParameter>& parameters) {
     try {
         engine::Services::analytics().LogEvent(name, parameters);
     } catch (const std::exception& e) {
@@ -146,22 +148,22 @@ void FirebaseManager::LogEarnVirtualCurrency(int value, const std::string& name)
     if (!AnalyticsReady({})) return;
     using namespace engine::AnalyticsNames;
     SendStandardEvent(EventEarnVirtualCurrency, {{std::string(ParameterValue), std::int64_t{value}},
-                                                {std::string(ParameterVirtualCurrencyName), name}});
+                                                 {std::string(ParameterVirtualCurrencyName), name}});
 }
 
 void FirebaseManager::LogSpendVirtualCurrency(int value, const std::string& name) {
     if (!AnalyticsReady({})) return;
     using namespace engine::AnalyticsNames;
     SendStandardEvent(EventSpendVirtualCurrency, {{std::string(ParameterValue), std::int64_t{value}},
-                                                {std::string(ParameterVirtualCurrencyName), name}});
+                                                  {std::string(ParameterVirtualCurrencyName), name}});
 }
 
 void FirebaseManager::LogStatus() {
     auto* data = game::GameDataAccess::Current();
     const std::string config = data ? data->GameConfigJson().dump() : "null";
-    engine::Log::Info("------------------\nFirebase Status: " + StatusText(Status()) +
-                      "\nAnalytic Status: " + StatusText(AnalyticStatus) + "\nRemote Status: " +
-                      StatusText(RemoteStatus) + "\nMessage Status: " + StatusText(MessageStatus) + "\n" + config);
+    engine::Log::Info("------------------\nFirebase Status: " + StatusText(Status()) + "\nAnalytic Status: " +
+                      StatusText(AnalyticStatus) + "\nRemote Status: " + StatusText(RemoteStatus) +
+                      "\nMessage Status: " + StatusText(MessageStatus) + "\n" + config);
 }
 
 void FirebaseManager::ResetForTests() {

@@ -3,22 +3,22 @@
 // configuration and messaging behind it. A component on a persistent object
 // (at most one); its operations are static and degrade to a log line when the
 // object or the service is not there.
-#include <functional>
-#include <map>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "engine/core/Component.h"
 #include "engine/base/Object.h"
+#include "engine/core/Component.h"
+#include "engine/events/Subscription.h"
 #include "engine/routine/Routine.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Messaging.h"
 #include "engine/sdk/Task.h"
 #include "services/analytics/EventValue.h"
 #include "services/remote/FirebaseStatus.h"
-#include "engine/events/Subscription.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Base {
 

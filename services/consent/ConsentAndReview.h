@@ -1,11 +1,11 @@
 #pragma once
 // Hooks for the platform's app-tracking consent and for builds under store
 // review. This build asks nothing of the player and stores nothing.
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+
+#include <vector>
 
 namespace game {
 

@@ -1,17 +1,17 @@
 // FirebaseManager: the start-up check, the remote-configuration fetch and
 // readers, and messaging.
-#include <algorithm>
-#include <charconv>
-#include <exception>
-#include <limits>
-
-#include <fmt/format.h>
-
 #include "engine/base/Log.h"
 #include "engine/sdk/Services.h"
 #include "engine/time/Time.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "services/analytics/FirebaseManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <limits>
 
 namespace Base {
 namespace {
@@ -28,8 +28,10 @@ void LogFetchStep(FirebaseStatus status) {
 engine::ConfigValues DefaultsAsText(const FirebaseManager::RemoteDefaults& defaults) {
     engine::ConfigValues values;
     for (const auto& [key, value] : defaults) {
-        if (auto* flag = std::get_if<bool>(&value)) values[key] = *flag ? "true" : "false";
-        else values[key] = EventValueText(value);
+        if (auto* flag = std::get_if<bool>(&value))
+            values[key] = *flag ? "true" : "false";
+        else
+            values[key] = EventValueText(value);
     }
     return values;
 }
@@ -47,18 +49,13 @@ engine::Routine WaitWhileWithin(std::function<bool()> keepWaiting, float& elapse
 FirebaseStatus FirebaseManager::LogTaskCompletion(const engine::TaskResult& task, std::string_view operation) {
     const std::string op(operation);
     switch (task.status) {
-    case engine::TaskStatus::Canceled:
-        engine::Log::Info(op + " Canceled");
-        return FirebaseStatus::Canceled;
+    case engine::TaskStatus::Canceled: engine::Log::Info(op + " Canceled"); return FirebaseStatus::Canceled;
     case engine::TaskStatus::Faulted:
         engine::Log::Info(op + " Encounted an error");
         for (const auto& error : task.errors) engine::Log::Error("Error." + error.code + ": " + error.message);
         return FirebaseStatus::Faulted;
-    case engine::TaskStatus::Completed:
-        engine::Log::Info(op + " Completed");
-        return FirebaseStatus::Completed;
-    case engine::TaskStatus::Running:
-        break;
+    case engine::TaskStatus::Completed: engine::Log::Info(op + " Completed"); return FirebaseStatus::Completed;
+    case engine::TaskStatus::Running: break;
     }
     return FirebaseStatus::Initialing;
 }
@@ -104,9 +101,10 @@ engine::Routine FirebaseManager::DoCheckStatus(std::optional<RemoteDefaults> rem
         RemoteStatus = FirebaseStatus::Initialing;
         engine::Log::Info("[Firebase] RemoteConfig Initialing");
         try {
-            engine::Services::remoteConfig().SetDefaults(DefaultsAsText(DefaultRemoteConfig), [](const engine::TaskResult& task) {
-                RemoteStatus = LogTaskCompletion(task, "[Firebase] RemoteConfig SetDefaultsAsync");
-            });
+            engine::Services::remoteConfig().SetDefaults(
+                DefaultsAsText(DefaultRemoteConfig), [](const engine::TaskResult& task) {
+                    RemoteStatus = LogTaskCompletion(task, "[Firebase] RemoteConfig SetDefaultsAsync");
+                });
         } catch (const std::exception& e) {
             RemoteStatus = FirebaseStatus::Faulted;
             engine::Log::Error(std::string("[Firebase] RemoteConfig Initialized ") + e.what() + "\n");
@@ -158,13 +156,15 @@ engine::Routine FirebaseManager::DoFetchRemoteData(StatusCallback status, int ca
     LogFetchStep(FirebaseStatus::Fetching);
     // Only the answer of this fetch, arriving while it is still running, counts.
     const int generation = ++fetchGeneration_;
-    FetchAsync([generation, status](FirebaseStatus result) {
-        if (RemoteStatus == FirebaseStatus::Fetching && generation == fetchGeneration_) {
-            RemoteStatus = result;
-            if (status) status(result);
-        }
-        LogFetchStep(RemoteStatus);
-    }, cacheExpirationHours);
+    FetchAsync(
+        [generation, status](FirebaseStatus result) {
+            if (RemoteStatus == FirebaseStatus::Fetching && generation == fetchGeneration_) {
+                RemoteStatus = result;
+                if (status) status(result);
+            }
+            LogFetchStep(RemoteStatus);
+        },
+        cacheExpirationHours);
     co_await WaitWhileWithin([] { return RemoteStatus == FirebaseStatus::Fetching; }, elapsed, timeOut);
 
     if (RemoteStatus != FirebaseStatus::Fetching) co_return;
@@ -178,9 +178,8 @@ engine::Routine FirebaseManager::DoFetchRemoteData(StatusCallback status, int ca
 void FirebaseManager::FetchAsync(StatusCallback status, int cacheExpirationHours) {
     const double cacheSeconds = isDebugMode ? 0.0 : cacheExpirationHours * 3600.0;
     try {
-        engine::Services::remoteConfig().Fetch(cacheSeconds, [status](const engine::TaskResult& task) {
-            OnFetchEnded(task, status);
-        });
+        engine::Services::remoteConfig().Fetch(
+            cacheSeconds, [status](const engine::TaskResult& task) { OnFetchEnded(task, status); });
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[Firebase] DoFetchRemoteData Exception: ") + e.what());
         if (status) status(FirebaseStatus::UnkownError);
@@ -221,8 +220,7 @@ void FirebaseManager::ReportFetchInfo(StatusCallback report) {
             engine::Log::Info("[Firebase] DoFetchRemoteData LastFetchStatus.Failure:  Error -> Unknown reason");
             report(FirebaseStatus::UnkownError);
             return;
-        case engine::FetchFailureReason::Invalid:
-            break;
+        case engine::FetchFailureReason::Invalid: break;
         }
         engine::Log::Info("[Firebase] DoFetchRemoteData LastFetchStatus.Failure: " +
                           std::string(engine::FetchFailureReasonName(info.lastFetchFailureReason)));
@@ -269,8 +267,8 @@ int FirebaseManager::RemoteGetValueInt(std::string_view title) {
     if (!HasRemoteKey(title)) return MissingNumber;
     const auto value = engine::Services::remoteConfig().GetValue(title).LongValue();
     if (!value) return MissingNumber;
-    return static_cast<int>(std::clamp<std::int64_t>(*value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(*value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool FirebaseManager::RemoteGetValueBoolean(std::string_view title) {
@@ -281,7 +279,8 @@ bool FirebaseManager::RemoteGetValueBoolean(std::string_view title) {
 float FirebaseManager::RemoteGetValueFloat(std::string_view title) {
     if (!HasRemoteKey(title)) return MissingNumber;
     const std::string text = engine::Services::remoteConfig().GetValue(title).StringValue();
-    const bool digitsAndPoint = std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    const bool digitsAndPoint =
+        std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
     const bool oneDigit = std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digitsAndPoint || !oneDigit || std::count(text.begin(), text.end(), '.') > 1) return MissingNumber;
     float value = 0;

@@ -1,14 +1,14 @@
 #include "services/stats/GameStats.h"
+
+#include "data/managers/GameDataAccess.h"
 #include "engine/base/ProcessState.h"
-
-#include <algorithm>
-#include <cmath>
-
 #include "engine/time/WallClock.h"
 #include "framework/core/GameStateManager.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "services/analytics/FirebaseManager.h"
-#include "data/managers/GameDataAccess.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -70,18 +70,19 @@ void GameStatsBase::OnGameStateChanged(const std::string& current, const std::st
     auto* data = GameDataAccess::Current();
     LevelAccess* level = data ? data->CurrentLevel() : nullptr;
     if (level) {
-        if (current == "Complete") level->AddComplete();
-        else if (current == "GameOver") level->AddLose();
-        else if (current == "Play") level->AddPlay();
+        if (current == "Complete")
+            level->AddComplete();
+        else if (current == "GameOver")
+            level->AddLose();
+        else if (current == "Play")
+            level->AddPlay();
     }
     LogEvent(std::string(Base::AnalyticsEvents::LevelStatePrefix) + current, paramBase());
     const std::string mode = level ? level->GameModeName() : std::string();
     LogEvent(std::string(Base::AnalyticsEvents::GameStatePrefix) + current + "_" + mode, paramBase());
 }
 
-void GameStatsBase::OnApplicationQuit() {
-    LogEvent(std::string(Base::AnalyticsEvents::Quit), paramBase());
-}
+void GameStatsBase::OnApplicationQuit() { LogEvent(std::string(Base::AnalyticsEvents::Quit), paramBase()); }
 
 void GameStatsBase::ResetForTests() {
     openTime_.reset();

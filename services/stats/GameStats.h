@@ -2,16 +2,16 @@
 // Game statistics: level counters, the state and quit analytics events with
 // the progress parameters, play time counted in slices between events, and the
 // live race figures and player cards of the current race.
+#include "engine/base/Object.h"
+#include "engine/core/Component.h"
+#include "engine/events/Event.h"
+#include "services/analytics/EventValue.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/base/Object.h"
-#include "engine/events/Event.h"
-#include "services/analytics/EventValue.h"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 // that answers the cars' hooks (player car, map, mode, laps) and records the
 // calls they make, a level map with a racing line built from points, and cars
 // on the fake vehicle controller (kinematic bodies that tests move by hand).
-#include "gameplay/GameLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/FakeVehicleController.h"
 #include "engine/time/Time.h"
 #include "framework/core/GameStateManager.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/RaceHooks.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/ai/AutoPilot.h"
@@ -80,7 +80,8 @@ protected:
     game::LevelMap* MakeLevel(const std::vector<engine::Vector3>& line, bool loop) {
         auto* root = engine::GameObject::Create("Level");
         auto* map = root->AddComponent<game::LevelMap>();
-        auto* path = engine::GameObject::Create("WayPoints", root->transform())->AddComponent<game::WayPointContainer>();
+        auto* path =
+            engine::GameObject::Create("WayPoints", root->transform())->AddComponent<game::WayPointContainer>();
         path->isLoopPath = loop;
         for (std::size_t i = 0; i < line.size(); ++i) {
             auto* point = engine::GameObject::Create("p", path->transform());
@@ -114,7 +115,8 @@ protected:
         return line;
     }
     /// A car with the controller base, or with the AI driver when `driver`.
-    TestCar MakeCar(const std::string& name, bool bot, engine::Vector3 position = {}, float yaw = 0, bool driver = false) {
+    TestCar MakeCar(const std::string& name, bool bot, engine::Vector3 position = {}, float yaw = 0,
+                    bool driver = false) {
         TestCar car;
         engine::ActivationScope scope;
         car.object = engine::GameObject::Create(name);

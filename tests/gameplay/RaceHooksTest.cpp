@@ -1,5 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "gameplay/RaceHooks.h"
+
+#include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST_F(RaceHooksTest, WithoutARaceTheDefaultsAnswerAndARegisteredRaceIsHeldWeakl
     EXPECT_EQ(none.GetLevelMap(), nullptr);
     EXPECT_EQ(none.Mode(), game::GameMode::All);
     EXPECT_EQ(none.Lap(), 1);
-    none.CheckResultFailed();   // does nothing
+    none.CheckResultFailed(); // does nothing
 
     auto* race = engine::GameObject::Create("Race")->AddComponent<ScriptedRace>();
     game::RaceHooks::Register(race);

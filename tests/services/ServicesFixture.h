@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/FakeServices.h"
 #include "services/analytics/FirebaseManager.h"
 #include "support/EngineFixture.h"
@@ -23,7 +23,8 @@ protected:
         Step();
     }
     /// Runs the start-up check to its end.
-    void RunCheck(std::optional<Base::FirebaseManager::RemoteDefaults> defaults = Base::FirebaseManager::RemoteDefaults{}) {
+    void RunCheck(
+        std::optional<Base::FirebaseManager::RemoteDefaults> defaults = Base::FirebaseManager::RemoteDefaults{}) {
         manager->StartCoroutine(Base::FirebaseManager::DoCheckStatus(std::move(defaults), 2.5f));
         Frames(600);
     }

@@ -2,13 +2,14 @@
 // A fresh engine for each test, with every process-wide state at its start,
 // the data folder in a temporary folder and stored preferences starting empty.
 #include "engine/base/ProcessState.h"
-#include "engine/runtime/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace testing_support {

@@ -3,13 +3,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
-#include <strings.h>
 
 namespace testing_support {
 
@@ -132,8 +132,8 @@ void LoopbackHttpServer::Handle(int client) {
     received.method = start == std::string::npos ? "" : head.substr(0, start);
     received.path = start == std::string::npos ? "" : head.substr(start + 1, end - start - 1);
     received.contentType = HeaderValue(head, "Content-Type");
-    const std::size_t length = std::min<std::size_t>(
-        std::strtoull(HeaderValue(head, "Content-Length").c_str(), nullptr, 10), kMaxBodyBytes);
+    const std::size_t length =
+        std::min<std::size_t>(std::strtoull(HeaderValue(head, "Content-Length").c_str(), nullptr, 10), kMaxBodyBytes);
     while (request.size() - headEnd - 4 < length) {
         if (!ReadMore(client, request)) return;
     }
@@ -149,9 +149,10 @@ void LoopbackHttpServer::Handle(int client) {
         while (!stopping_) Readable(client);
         return;
     }
-    const std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonOf(answer.status) +
-                                 "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                 std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
+    const std::string response =
+        "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonOf(answer.status) +
+        "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(answer.body.size()) +
+        "\r\nConnection: close\r\n\r\n" + answer.body;
     send(client, response.data(), response.size(), MSG_NOSIGNAL);
 }
 

@@ -9,8 +9,7 @@ std::string ReferenceProgramAt(const std::string& exe) {
     return !exe.empty() && std::filesystem::exists(exe) ? exe : std::string();
 }
 
-std::string RunReferenceProgram(const std::string& mono, const std::string& exe, const std::string& args,
-                                int& status) {
+std::string RunReferenceProgram(const std::string& mono, const std::string& exe, const std::string& args, int& status) {
     const std::string command = (mono.empty() ? std::string("mono") : mono) + " " + exe + " " + args;
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");

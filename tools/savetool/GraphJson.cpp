@@ -38,16 +38,25 @@ json ValueToJson(const Value& v) {
     return std::visit(
         [](const auto& x) -> json {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
-            else if constexpr (std::is_same_v<T, char16_t>) return {{"char", Utf8(x)}};
-            else if constexpr (std::is_same_v<T, Decimal>) return {{"decimal", x.text}};
-            else if constexpr (std::is_same_v<T, TimeSpanValue>) return {{"timeSpan", x.ticks}};
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return nullptr;
+            else if constexpr (std::is_same_v<T, char16_t>)
+                return {{"char", Utf8(x)}};
+            else if constexpr (std::is_same_v<T, Decimal>)
+                return {{"decimal", x.text}};
+            else if constexpr (std::is_same_v<T, TimeSpanValue>)
+                return {{"timeSpan", x.ticks}};
             else if constexpr (std::is_same_v<T, DateTimeValue>)
-                return {{"dateTime", x.ticks}, {"kind", KindName(x.kind)}, {"text", engine::DateTime(x.ticks).ToString()}};
-            else if constexpr (std::is_same_v<T, ObjectRef>) return {{"$ref", x.id}};
-            else if constexpr (std::is_same_v<T, std::int8_t>) return static_cast<int>(x);
-            else if constexpr (std::is_same_v<T, std::uint8_t>) return static_cast<unsigned>(x);
-            else return x;
+                return {
+                    {"dateTime", x.ticks}, {"kind", KindName(x.kind)}, {"text", engine::DateTime(x.ticks).ToString()}};
+            else if constexpr (std::is_same_v<T, ObjectRef>)
+                return {{"$ref", x.id}};
+            else if constexpr (std::is_same_v<T, std::int8_t>)
+                return static_cast<int>(x);
+            else if constexpr (std::is_same_v<T, std::uint8_t>)
+                return static_cast<unsigned>(x);
+            else
+                return x;
         },
         v);
 }
@@ -73,7 +82,8 @@ json ObjectToJson(std::int32_t id, const Object& obj) {
         if (!c->layout->library.empty()) out["library"] = c->layout->library;
         if (c->valueType) out["valueType"] = true;
         json members = json::object();
-        for (std::size_t i = 0; i < c->values.size(); ++i) members[c->layout->memberNames[i]] = ValueToJson(c->values[i]);
+        for (std::size_t i = 0; i < c->values.size(); ++i)
+            members[c->layout->memberNames[i]] = ValueToJson(c->values[i]);
         out["members"] = std::move(members);
     } else {
         const ArrayObject& a = *obj.AsArray();

@@ -36,7 +36,8 @@ std::optional<Graph> ReadSave(const std::string& file) {
 int Show(const std::string& file) {
     auto graph = ReadSave(file);
     if (!graph) return 1;
-    std::cout << savetool::GraphToJson(*graph).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    std::cout << savetool::GraphToJson(*graph).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+              << "\n";
     return 0;
 }
 

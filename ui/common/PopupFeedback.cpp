@@ -1,8 +1,8 @@
 #include "ui/common/PopupFeedback.h"
 
 #include "data/managers/DataManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/MainThread.h"
 #include "engine/io/WebRequest.h"
@@ -132,11 +132,11 @@ void PopupFeedback::SubmitFeedback(int star) {
         Hide();
         return;
     }
-    Base::FirebaseManager::LogEvent("ad_init_exception",
-                                    {{"appBundleID", engine::Application::identifier()},
-                                     {"platform", std::string(engine::RuntimePlatformName(engine::Application::platform()))},
-                                     {"content", text},
-                                     {"star", star}});
+    Base::FirebaseManager::LogEvent(
+        "ad_init_exception", {{"appBundleID", engine::Application::identifier()},
+                              {"platform", std::string(engine::RuntimePlatformName(engine::Application::platform()))},
+                              {"content", text},
+                              {"star", star}});
     const std::string userId = DataManager::UserData ? DataManager::UserData->id : std::string{};
     // The post does not belong to the popup: it hides now and may be gone before the answer.
     engine::MainThread::Post([settings = form, text, userId] { PostFeeback(settings, text, userId, "", {}); });
@@ -159,8 +159,8 @@ void PopupFeedback::PostFeeback(const FeedbackForm& settings, const std::string&
     if (!settings.entryUserData.empty() && DataManager::UserData) {
         fields.emplace_back(settings.entryUserData, ProfileJson(*DataManager::UserData));
     }
-    engine::WebRequest::PostForm(Fill(settings.urlGoogleForm, settings.googleFormID), fields,
-                                 settings.timeOutSeconds, [result = std::move(result)](const engine::WebResult& answer) {
+    engine::WebRequest::PostForm(Fill(settings.urlGoogleForm, settings.googleFormID), fields, settings.timeOutSeconds,
+                                 [result = std::move(result)](const engine::WebResult& answer) {
                                      if (answer.ok()) {
                                          engine::Log::Info("Form upload complete!");
                                      } else {

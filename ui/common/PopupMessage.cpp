@@ -28,16 +28,16 @@ void PopupMessage::RemapReferences(const engine::ObjectRemap& map) {
     map.Remap(contentConfirmButton);
 }
 
-void PopupMessage::Show(const std::string& titleText, const std::string& messageText,
-                        const std::string& confirmLabel, Callback confirmAction, const std::string& cancelLabel,
-                        Callback cancelAction, Callback onHide) {
+void PopupMessage::Show(const std::string& titleText, const std::string& messageText, const std::string& confirmLabel,
+                        Callback confirmAction, const std::string& cancelLabel, Callback cancelAction,
+                        Callback onHide) {
     PopupMessage* popup = instance();
     if (!popup) {
         engine::Log::Error("PopupMessage NULL");
         return;
     }
-    popup->Present(titleText, messageText, confirmLabel, std::move(confirmAction), cancelLabel,
-                   std::move(cancelAction), std::move(onHide));
+    popup->Present(titleText, messageText, confirmLabel, std::move(confirmAction), cancelLabel, std::move(cancelAction),
+                   std::move(onHide));
 }
 
 void PopupMessage::Present(const std::string& titleText, const std::string& messageText,

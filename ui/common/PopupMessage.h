@@ -3,10 +3,10 @@
 // button; a button hides the popup and runs its action once it is hidden. It
 // also presents the framework's messages (MessageNotice) while it lives.
 #include "engine/core/Component.h"
+#include "engine/events/Subscription.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Selectable.h"
 #include "framework/uianim/UIAnim.h"
-#include "engine/events/Subscription.h"
 
 #include <functional>
 #include <string>
@@ -29,9 +29,9 @@ public:
 
     static PopupMessage* instance() { return instance_.get(); }
 
-    static void Show(const std::string& titleText, const std::string& messageText,
-                     const std::string& confirmLabel, Callback confirmAction = {},
-                     const std::string& cancelLabel = {}, Callback cancelAction = {}, Callback onHide = {});
+    static void Show(const std::string& titleText, const std::string& messageText, const std::string& confirmLabel,
+                     Callback confirmAction = {}, const std::string& cancelLabel = {}, Callback cancelAction = {},
+                     Callback onHide = {});
 
     void Awake() override;
     void OnDestroy() override;

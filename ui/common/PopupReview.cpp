@@ -1,8 +1,8 @@
 #include "ui/common/PopupReview.h"
 
 #include "data/managers/DataManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "framework/core/GameStateManager.h"

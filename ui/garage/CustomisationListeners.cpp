@@ -123,7 +123,7 @@ void VehicleDatasListener::Awake() {
 void VehicleDatasListener::OnDataChanged(const std::shared_ptr<VehicleBase>& vehicle) {
     if (!vehicle) return;
     if (vehicle == currentData && currentGO) {
-        DressWhenAllowed();  // it may have become the player's since it was shown
+        DressWhenAllowed(); // it may have become the player's since it was shown
         return;
     }
     if (engine::GameObject* shown = currentGO.get()) engine::Destroy(shown);

@@ -135,4 +135,3 @@ void PopupGarage::ResetUnlocked() {
 }
 
 } // namespace game
-

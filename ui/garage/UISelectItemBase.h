@@ -7,8 +7,8 @@
 #include "engine/camera/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/TextFormat.h"
 #include "engine/events/Event.h"
+#include "engine/text/TextFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -155,13 +155,14 @@ private:
         if (priceGroup) priceGroup->SetActive(!item.isOwner);
         if (item.isOwner) return;
         const bool needsLevel = PlayerLevel() < item.unlockPrice;
-        const engine::SpritePtr& icon = needsLevel                                  ? level
+        const engine::SpritePtr& icon = needsLevel                                ? level
                                         : item.currencyType == CurrencyType::Soft ? soft
                                         : item.currencyType == CurrencyType::Hard ? hard
-                                                                                   : ad;
+                                                                                  : ad;
         if (priceIcon && icon) priceIcon->SetSprite(icon);
         if (priceLabel) {
-            priceLabel->SetText(needsLevel ? engine::TextFormat::Format(item.unlockPrice, "00") : std::to_string(item.price));
+            priceLabel->SetText(needsLevel ? engine::TextFormat::Format(item.unlockPrice, "00")
+                                           : std::to_string(item.price));
         }
     }
 

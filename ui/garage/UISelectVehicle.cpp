@@ -14,7 +14,8 @@ void UISelectVehicle::Fill() {
     }
     if (rank) rank->SetText(vehicle.rank());
     if (maxSpeed) {
-        if (auto upgrade = vehicle.topSpeed()) maxSpeed->SetText(engine::TextFormat::Format(upgrade->maxValue(), "#0.0"));
+        if (auto upgrade = vehicle.topSpeed())
+            maxSpeed->SetText(engine::TextFormat::Format(upgrade->maxValue(), "#0.0"));
     }
     if (maxAcceleration) {
         if (auto upgrade = vehicle.acceleration()) {

@@ -5,10 +5,11 @@
 namespace game {
 
 void UpgradeListener::Awake() {
-    datasToken_ = ItemDatas<VehicleBase>::OnChanged.Subscribe(this, [this](const std::shared_ptr<VehicleBase>& vehicle) {
-        if (vehicle) vehicleBase = vehicle;
-        UpdateInfo(vehicleBase);
-    });
+    datasToken_ =
+        ItemDatas<VehicleBase>::OnChanged.Subscribe(this, [this](const std::shared_ptr<VehicleBase>& vehicle) {
+            if (vehicle) vehicleBase = vehicle;
+            UpdateInfo(vehicleBase);
+        });
     upgradeToken_ = VehicleBase::OnUpgradeChanged.Subscribe(
         this, [this](const std::shared_ptr<UpgradeItem>&) { UpdateInfo(vehicleBase); });
 }

@@ -68,7 +68,8 @@ void UIUpgradeItem::FillData(const std::shared_ptr<UpgradeItem>& upgrade, const 
     current = vehicle;
     if (!data) return;
     UpgradeItem& item = *data;
-    if (item.maxLevel <= 0) engine::Log::Warning("[Garage] the upgrade " + item.id + " has no levels: shown at its maximum");
+    if (item.maxLevel <= 0)
+        engine::Log::Warning("[Garage] the upgrade " + item.id + " has no levels: shown at its maximum");
     SetText(nameLabel, UpperCased(item.name));
     SetText(changeLabel, "+" + engine::TextFormat::Format(item.changedValue(), "#0.0"));
     SetText(currentLabel, engine::TextFormat::Format(item.currentValue(), currentFormat));

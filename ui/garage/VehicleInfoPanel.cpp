@@ -10,8 +10,8 @@ namespace game {
 
 void VehicleInfoPanel::RemapReferences(const engine::ObjectRemap& map) {
     map.Remap(currentThumnail);
-    for (auto* label : {&currentRankLabel, &currentNameLabel, &currentDescriptionLabel, &currentUpgradeStep,
-                        &maxUpgradeStep}) {
+    for (auto* label :
+         {&currentRankLabel, &currentNameLabel, &currentDescriptionLabel, &currentUpgradeStep, &maxUpgradeStep}) {
         map.Remap(*label);
     }
     map.Remap(currentStar);

@@ -77,7 +77,8 @@ GameMode PopupStageLevel::gameMode() {
     if (!showTab) return _gameMode = GameMode::All;
     int stored = engine::PlayerPrefs::GetInt(kGameModeKey, kAllModes);
     if (!IsKnownMode(stored)) {
-        engine::Log::Warning("[PopupStageLevel] unknown stored \"gameMode\" " + std::to_string(stored) + " read as missing");
+        engine::Log::Warning("[PopupStageLevel] unknown stored \"gameMode\" " + std::to_string(stored) +
+                             " read as missing");
         stored = kAllModes;
     }
     // No tab stored yet (and the stored "all") open on the races.

@@ -85,7 +85,7 @@ void PopupReward::Present(const std::shared_ptr<ItemData>& item, Callback claim,
                           engine::SpritePtr spriteBox, bool autoClaim, float scale) {
     const int show = ++showCount_;
     claimed_ = false;
-    autoHide_.Kill();  // an earlier claim's close must not close this gift
+    autoHide_.Kill(); // an earlier claim's close must not close this gift
     SetLabel(titleReward, title);
     SetLabel(descriptionReward, description);
     SetPicture(imageReward, spriteReward);

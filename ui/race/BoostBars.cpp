@@ -14,11 +14,13 @@ namespace game {
 namespace {
 
 const bool kActionsRegistered = [] {
-    engine::ActionRegistry::Register<UINOSBar>(
-        "AddNosAmount", [](UINOSBar& bar, const engine::ActionArgument& value) { bar.AddNosAmount(engine::ActionArgInt(value)); });
-    engine::ActionRegistry::Register<UIShieldBar>("AddShieldAmount", [](UIShieldBar& bar, const engine::ActionArgument& value) {
-        bar.AddShieldAmount(engine::ActionArgInt(value));
+    engine::ActionRegistry::Register<UINOSBar>("AddNosAmount", [](UINOSBar& bar, const engine::ActionArgument& value) {
+        bar.AddNosAmount(engine::ActionArgInt(value));
     });
+    engine::ActionRegistry::Register<UIShieldBar>("AddShieldAmount",
+                                                  [](UIShieldBar& bar, const engine::ActionArgument& value) {
+                                                      bar.AddShieldAmount(engine::ActionArgInt(value));
+                                                  });
     return true;
 }();
 
@@ -70,8 +72,10 @@ void UIBoostBar::OnStateUpdate(float value) {
     state = static_cast<int>(value);
     game::UIButtonBoost* button = UIButtonBoost.get();
     if (!button) return;
-    if (state == 1) button->StartBoosterValue(Message());
-    else if (state == 0) button->EndBoosterValue(Message());
+    if (state == 1)
+        button->StartBoosterValue(Message());
+    else if (state == 0)
+        button->EndBoosterValue(Message());
 }
 
 void UIBoostBar::AddAmount(int value) {

@@ -39,8 +39,10 @@ void UILapCount::OnLapUpdate(float value) {
     if (lap > totalLap) return;
     if (engine::Text* text = textValue.get()) text->SetText(std::to_string(lap) + "/" + std::to_string(totalLap));
     if (GameplayController::pvpLap < 2) return;
-    if (lap == totalLap) UIPerfectToast::Set("FINAL LAP", kAnnounceSeconds);
-    else if (lap >= 2) UIPerfectToast::Set("LAP " + std::to_string(lap), kAnnounceSeconds);
+    if (lap == totalLap)
+        UIPerfectToast::Set("FINAL LAP", kAnnounceSeconds);
+    else if (lap >= 2)
+        UIPerfectToast::Set("LAP " + std::to_string(lap), kAnnounceSeconds);
 }
 
 // ---- UITeleportCount ----------------------------------------------------------------------------

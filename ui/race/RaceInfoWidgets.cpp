@@ -25,9 +25,12 @@ void UIRankInfo::SetRank(int value) {
 std::string UIRankInfo::RankToString(int value, bool toUpper) {
     if (value >= kUnknownRank) return "!?";
     const char* suffix = "th";
-    if (value == 1) suffix = "st";
-    else if (value == 2) suffix = "nd";
-    else if (value == 3) suffix = "rd";
+    if (value == 1)
+        suffix = "st";
+    else if (value == 2)
+        suffix = "nd";
+    else if (value == 3)
+        suffix = "rd";
     const std::string text = std::to_string(value) + suffix;
     return toUpper ? engine::TextFormat::ToUpperAscii(text) : text;
 }

@@ -81,9 +81,12 @@ void UIButtonBoost::OnEnable() {
     }
     Show(activeBooter, _total > 0);
     Refresh();
-    Base::Observer::RegisterListener(this, kStart, DispatcherCallback(this, &UIButtonBoost::OnStartEvent), DispatcherType::Normal);
-    Base::Observer::RegisterListener(this, kUpdate, DispatcherCallback(this, &UIButtonBoost::OnUpdateEvent), DispatcherType::Normal);
-    Base::Observer::RegisterListener(this, kEnd, DispatcherCallback(this, &UIButtonBoost::OnEndEvent), DispatcherType::Normal);
+    Base::Observer::RegisterListener(this, kStart, DispatcherCallback(this, &UIButtonBoost::OnStartEvent),
+                                     DispatcherType::Normal);
+    Base::Observer::RegisterListener(this, kUpdate, DispatcherCallback(this, &UIButtonBoost::OnUpdateEvent),
+                                     DispatcherType::Normal);
+    Base::Observer::RegisterListener(this, kEnd, DispatcherCallback(this, &UIButtonBoost::OnEndEvent),
+                                     DispatcherType::Normal);
     listening_ = true;
 }
 

@@ -27,12 +27,14 @@ void UIChangeControllerButton::Awake() {
 
 void UIChangeControllerButton::WarnOfSharedName() const {
     // Only the later ones of a name warn, so a pair gives one warning.
-    for (const UIChangeControllerButton* other : engine::GameObject::FindObjectsOfType<UIChangeControllerButton>(true)) {
+    for (const UIChangeControllerButton* other :
+         engine::GameObject::FindObjectsOfType<UIChangeControllerButton>(true)) {
         if (other == this) return;
         if (other->name() != name()) continue;
         engine::Log::Warning("[UIChangeControllerButton] " + name() +
                              ": another controller toggle has this object name, and both keep their slider value "
-                             "under the preference key \"" + name() + "\"");
+                             "under the preference key \"" +
+                             name() + "\"");
         return;
     }
 }

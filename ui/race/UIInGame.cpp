@@ -38,7 +38,8 @@ void UIInGame::OnEnable() {
     if (!DataManager::UserData || !DataManager::StageDatas) return;
     const std::shared_ptr<StageLevel> level = DataManager::StageDatas->currentLevel();
     if (!level) return;
-    const bool stageList = DataManager::GameConfig && DataManager::GameConfig->gameFlowMode() == GameFlowMode::StageList;
+    const bool stageList =
+        DataManager::GameConfig && DataManager::GameConfig->gameFlowMode() == GameFlowMode::StageList;
     if (engine::Text* name = levelName.get()) {
         name->SetText(stageList ? level->description
                                 : "LEVEL " + engine::TextFormat::Format(DataManager::UserData->totalWin + 1, "#000"));

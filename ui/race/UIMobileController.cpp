@@ -39,7 +39,8 @@ void UIMobileController::Init() {
     const PlayerControllerBase* car = GameplayController::PlayerController();
     const int mask = car ? car->controlSetting() : 0;
     if (!listening_) {
-        Player::RegisterValueUpdateListener(StatisticsId::CONTROLID, StatisticsListener(this, &UIMobileController::OnControlId));
+        Player::RegisterValueUpdateListener(StatisticsId::CONTROLID,
+                                            StatisticsListener(this, &UIMobileController::OnControlId));
         listening_ = true;
     }
     ControlSettingChanged(mask);
@@ -56,7 +57,8 @@ void UIMobileController::OnDestroy() { StopListening(); }
 
 void UIMobileController::StopListening() {
     if (!listening_) return;
-    Player::RemoveValueUpdateListener(StatisticsId::CONTROLID, StatisticsListener(this, &UIMobileController::OnControlId));
+    Player::RemoveValueUpdateListener(StatisticsId::CONTROLID,
+                                      StatisticsListener(this, &UIMobileController::OnControlId));
     listening_ = false;
 }
 
@@ -100,8 +102,8 @@ void UITouchSceenController::HandButtons(engine::MobileInput::Buttons& slots) {
 }
 
 std::vector<engine::Ref<engine::OnScreenButton>*> UITouchSceenController::ButtonFields() {
-    return {&leftButton, &rightButton, &gasButton, &brakeButton, &NOSLeftButton, &NOSRightButton, &shieldButtonLeft,
-            &shieldButtonRight};
+    return {&leftButton,    &rightButton,    &gasButton,        &brakeButton,
+            &NOSLeftButton, &NOSRightButton, &shieldButtonLeft, &shieldButtonRight};
 }
 
 void UITouchSceenAutoGasController::Init() {
@@ -123,8 +125,8 @@ void UITouchSceenAutoGasController::HandButtons(engine::MobileInput::Buttons& sl
 }
 
 std::vector<engine::Ref<engine::OnScreenButton>*> UITouchSceenAutoGasController::ButtonFields() {
-    return {&leftButton, &rightButton, &brakeButtonLeft, &brakeButtonRight, &NOSLeftButton, &NOSRightButton,
-            &shieldButtonLeft, &shieldButtonRight};
+    return {&leftButton,    &rightButton,    &brakeButtonLeft,  &brakeButtonRight,
+            &NOSLeftButton, &NOSRightButton, &shieldButtonLeft, &shieldButtonRight};
 }
 
 void UISteeringWheelController::HandButtons(engine::MobileInput::Buttons& slots) {
@@ -151,8 +153,8 @@ void UIGyroController::HandButtons(engine::MobileInput::Buttons& slots) {
 }
 
 std::vector<engine::Ref<engine::OnScreenButton>*> UIGyroController::ButtonFields() {
-    return {&gasButton, &brakeButtonLeft, &brakeButtonRight, &NOSLeftButton, &NOSRightButton, &shieldButtonLeft,
-            &shieldButtonRight};
+    return {&gasButton,      &brakeButtonLeft,  &brakeButtonRight, &NOSLeftButton,
+            &NOSRightButton, &shieldButtonLeft, &shieldButtonRight};
 }
 
 } // namespace game

@@ -94,6 +94,7 @@ public:
 
     void Init() override;
     void Disable() override;
+
 protected:
     void HandButtons(engine::MobileInput::Buttons& slots) override;
     std::vector<engine::Ref<engine::OnScreenButton>*> ButtonFields() override;

@@ -1,8 +1,8 @@
 #include "ui/race/UIProcess.h"
 
 #include "engine/text/TextFormat.h"
-#include "engine/tween/TweenRunner.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/widgets/UiTweens.h"
 #include "framework/extensions/TextExtension.h"
 
@@ -53,7 +53,8 @@ void UIProcess::FillData(float process, float complete, int level, std::function
     if (level != currentLevel) {
         currentLevel = level;
         if (currentLevelLabel) {
-            Base::TextExtension::DONumber(currentLevelLabel.get(), static_cast<float>(level), static_cast<float>(level));
+            Base::TextExtension::DONumber(currentLevelLabel.get(), static_cast<float>(level),
+                                          static_cast<float>(level));
         }
     }
 }

@@ -18,9 +18,9 @@ void UIEndGame::Awake() {
     if (!anim) anim = GetComponent<Base::UIAnim>();
     // Activating the screens once lets them set themselves up; they then wait
     // hidden until the flow shows them (none flashes up with the panel).
-    for (engine::Component* screen : {static_cast<engine::Component*>(uiRevice.get()),
-                                      static_cast<engine::Component*>(uiResult.get()),
-                                      static_cast<engine::Component*>(uiReward.get())}) {
+    for (engine::Component* screen :
+         {static_cast<engine::Component*>(uiRevice.get()), static_cast<engine::Component*>(uiResult.get()),
+          static_cast<engine::Component*>(uiReward.get())}) {
         if (!screen) continue;
         screen->gameObject()->SetActive(true);
         screen->gameObject()->SetActive(false);

@@ -108,9 +108,8 @@ void UIResult::OnDestroy() {
 void UIResult::Start() {
     UIResultBase::Start();
     if (buttonScaleRewardByAds) {
-        clicks_.push_back(buttonScaleRewardByAds->onClick.Subscribe([this] {
-            ScaleEarned(totalRewardScaledValue, scaleRewardValue, buttonScaleRewardByAds->transform());
-        }));
+        clicks_.push_back(buttonScaleRewardByAds->onClick.Subscribe(
+            [this] { ScaleEarned(totalRewardScaledValue, scaleRewardValue, buttonScaleRewardByAds->transform()); }));
     }
     if (buttonScaleRewardFTUE) clicks_.push_back(buttonScaleRewardFTUE->onClick.Subscribe([this] { PayScaled(); }));
     if (buttonNoScale) clicks_.push_back(buttonNoScale->onClick.Subscribe([this] { Next(); }));
@@ -127,8 +126,8 @@ void UIResult::Show(Action) {
 void UIResult::InitResult() {
     UIResultBase::InitResult();
     paid_ = false;
-    for (const auto* button : {&buttonRestart, &buttonNext, &buttonNoScale, &buttonScaleRewardByAds,
-                               &buttonScaleRewardFTUE}) {
+    for (const auto* button :
+         {&buttonRestart, &buttonNext, &buttonNoScale, &buttonScaleRewardByAds, &buttonScaleRewardFTUE}) {
         if (*button) (*button)->SetInteractable(true);
     }
     if (playerRankImage) {
@@ -171,7 +170,7 @@ engine::Routine UIResult::DOAnimation() {
         GameManager::NextLevel();
     } else if (state == Base::GameState::GameOver) {
         SetAll(loseObjs, true);
-        GameManager::NextLevel();  // moves on in the Quick flow only
+        GameManager::NextLevel(); // moves on in the Quick flow only
     }
     DataManager::Save();
 
@@ -222,8 +221,8 @@ void UIResult::SetRewardValue(int rank) {
 bool UIResult::Latch() {
     if (paid_) return false;
     paid_ = true;
-    for (const auto* button : {&buttonRestart, &buttonNext, &buttonNoScale, &buttonScaleRewardByAds,
-                               &buttonScaleRewardFTUE}) {
+    for (const auto* button :
+         {&buttonRestart, &buttonNext, &buttonNoScale, &buttonScaleRewardByAds, &buttonScaleRewardFTUE}) {
         if (*button) (*button)->SetInteractable(false);
     }
     return true;

@@ -76,8 +76,13 @@ void UIReviceBase::Show(Action onNoRevice) {
         return;
     }
     engine::Ref<UIReviceBase> self(this);
-    anim->Show([self] { if (self) self->InitData(); },
-               [self] { if (self) self->StartCoroutine(self->DOReviceCountDown()); });
+    anim->Show(
+        [self] {
+            if (self) self->InitData();
+        },
+        [self] {
+            if (self) self->StartCoroutine(self->DOReviceCountDown());
+        });
 }
 
 void UIReviceBase::InitData() {

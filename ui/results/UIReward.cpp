@@ -182,10 +182,11 @@ UIReward::RewardPtr UIReward::LookUpCandidate() {
     UpdateRewardList();
     RewardPtr candidate = _reward;
     const auto isDefault = [this](const RewardPtr& r) { return r->kind == RewardKind::Default || r->id == idDefault; };
-    bool check = false;  // go to the owned test (step 4)
+    bool check = false; // go to the owned test (step 4)
     if ((!candidate || candidate->id.empty()) && !rewardId().empty()) {
         const std::string stored = rewardId();
-        auto it = std::find_if(RewardList.begin(), RewardList.end(), [&](const RewardPtr& r) { return r->id == stored; });
+        auto it =
+            std::find_if(RewardList.begin(), RewardList.end(), [&](const RewardPtr& r) { return r->id == stored; });
         if (it != RewardList.end()) {
             candidate = *it;
             engine::Log::Info("Reward NULL --> Check last Process with ID " + stored);

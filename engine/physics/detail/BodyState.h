@@ -15,22 +15,22 @@ class Rigidbody;
 
 struct BodyState {
     std::uint64_t order = 0;
-    Rigidbody* body = nullptr;        // set for a body
-    Collider* single = nullptr;       // set for a standalone collider
+    Rigidbody* body = nullptr;  // set for a body
+    Collider* single = nullptr; // set for a standalone collider
     std::unique_ptr<btRigidBody> object;
-    std::unique_ptr<btCompoundShape> compound;   // bodies only
-    std::unique_ptr<btEmptyShape> emptyShape;    // a body without colliders
+    std::unique_ptr<btCompoundShape> compound; // bodies only
+    std::unique_ptr<btEmptyShape> emptyShape;  // a body without colliders
     std::vector<std::unique_ptr<BuiltShape>> parts;
-    std::vector<Collider*> partColliders;        // compound child index -> collider
+    std::vector<Collider*> partColliders; // compound child index -> collider
     int layer = 0;
     bool trigger = false;
-    bool moving = false;          // a body, or a trigger that rides on one
+    bool moving = false; // a body, or a trigger that rides on one
     bool inWorld = false;
     bool dirty = false;
     Vector3 autoInertia = Vector3::one();
-    Vector3 lastPosition;         // object pose last written to or read from the transform
+    Vector3 lastPosition; // object pose last written to or read from the transform
     Quaternion lastRotation;
-    Vector3 preVelocity;          // before the step, for relative velocities
+    Vector3 preVelocity; // before the step, for relative velocities
     Vector3 preAngularVelocity;
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 // The Bullet objects of one physics world and the small helpers that its step,
 // its contact delivery and its queries share. Internal to the physics module.
-#include "engine/physics/detail/BodyState.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BodyState.h"
 
 #include <btBulletDynamicsCommon.h>
 

@@ -28,8 +28,9 @@ bool Create(std::string& error, void*& displayOut, void*& contextOut) {
         error = EglError("eglBindAPI(OpenGL)");
         return false;
     }
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                 EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    const EGLint attributes[] = {
+        EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (context == EGL_NO_CONTEXT) {
         error = EglError("eglCreateContext(OpenGL 3.3 core)");
@@ -46,7 +47,7 @@ EglContext* EglContext::Shared(std::string& error) {
     // Made once and never torn down: Mesa frees its driver state only when the
     // display is terminated, which also unloads the driver mid-process.
     static std::string failure;
-    static EglContext* shared = [] () -> EglContext* {
+    static EglContext* shared = []() -> EglContext* {
         void* display = nullptr;
         void* context = nullptr;
         if (!Create(failure, display, context)) return nullptr;

@@ -130,7 +130,8 @@ Instance ToInstance(const MeshDraw& draw) {
     Instance out{};
     std::copy(draw.model.m.begin(), draw.model.m.end(), out.model);
     for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 4; ++row) out.normal[column * 4 + row] = row < 3 ? draw.normalMatrix.at(row, column) : 0.0f;
+        for (int row = 0; row < 4; ++row)
+            out.normal[column * 4 + row] = row < 3 ? draw.normalMatrix.at(row, column) : 0.0f;
     }
     out.color[0] = draw.color.r;
     out.color[1] = draw.color.g;
@@ -351,9 +352,11 @@ void GlDevice::DrawMeshes(const FramePlan& plan) {
         const GpuMesh* gpu = Upload(*mesh);
         const std::vector<Instance>& list = instances[mesh->get()];
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(),
+                     GL_STREAM_DRAW);
         glBindVertexArray(gpu->array);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(list.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(list.size()));
     }
     glBindVertexArray(0);
     DropUnusedMeshes();
@@ -376,10 +379,12 @@ GlDevice::GpuMesh* GlDevice::Upload(const MeshPtr& mesh) {
         FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), false);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (GLuint column = 0; column < 4; ++column) {
-            FloatAttribute(2 + column, 4, sizeof(Instance), offsetof(Instance, model) + column * 4 * sizeof(float), true);
+            FloatAttribute(2 + column, 4, sizeof(Instance), offsetof(Instance, model) + column * 4 * sizeof(float),
+                           true);
         }
         for (GLuint column = 0; column < 3; ++column) {
-            FloatAttribute(6 + column, 4, sizeof(Instance), offsetof(Instance, normal) + column * 4 * sizeof(float), true);
+            FloatAttribute(6 + column, 4, sizeof(Instance), offsetof(Instance, normal) + column * 4 * sizeof(float),
+                           true);
         }
         FloatAttribute(9, 4, sizeof(Instance), offsetof(Instance, color), true);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->indices);
@@ -387,9 +392,11 @@ GlDevice::GpuMesh* GlDevice::Upload(const MeshPtr& mesh) {
     glBindVertexArray(slot->array);
     const std::vector<MeshVertex> vertices = Interleave(*mesh);
     glBindBuffer(GL_ARRAY_BUFFER, slot->vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_DYNAMIC_DRAW);
     const std::vector<int>& triangles = mesh->triangles();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(int)), triangles.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(int)), triangles.data(),
+                 GL_STATIC_DRAW);
     slot->indexCount = static_cast<GLsizei>(triangles.size());
     slot->version = mesh->version();
     ++meshUploads_;
@@ -425,7 +432,8 @@ unsigned GlDevice::BindTexture(const TextureSource& source) {
 void GlDevice::DrawFlat(const std::vector<FlatVertex>& vertices) {
     glBindVertexArray(flatArray_);
     glBindBuffer(GL_ARRAY_BUFFER, flatBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(FlatVertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(FlatVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
@@ -433,7 +441,8 @@ void GlDevice::DrawOverlay(const FramePlan& plan) {
     if (plan.overlay.empty()) return;
     const Programs& p = *programs_;
     glUseProgram(p.flat);
-    const Matrix4x4 pixels = Matrix4x4::Ortho(0.0f, static_cast<float>(plan.view.width), 0.0f, static_cast<float>(plan.view.height));
+    const Matrix4x4 pixels =
+        Matrix4x4::Ortho(0.0f, static_cast<float>(plan.view.width), 0.0f, static_cast<float>(plan.view.height));
     glUniformMatrix4fv(p.flatMatrix, 1, GL_FALSE, pixels.m.data());
     glUniform1i(p.flatTexture, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -99,7 +99,8 @@ private:
 
 // ---- codecs --------------------------------------------------------------
 
-template <class M, PrimitiveType P> struct PrimitiveCodec {
+template <class M, PrimitiveType P>
+struct PrimitiveCodec {
     static TypeInfo Type(const SchemaSettings&) { return {BinaryType::Primitive, P, {}, {}}; }
     static Value Write(const M& m, WriteContext&) { return m; }
     static void Read(M& m, const Value& v, ReadContext& ctx) {
@@ -110,23 +111,39 @@ template <class M, PrimitiveType P> struct PrimitiveCodec {
     static void Allow(std::set<std::string>&) {}
 };
 
-template <> struct Codec<bool> : PrimitiveCodec<bool, PrimitiveType::Boolean> {};
-template <> struct Codec<std::uint8_t> : PrimitiveCodec<std::uint8_t, PrimitiveType::Byte> {};
-template <> struct Codec<std::int8_t> : PrimitiveCodec<std::int8_t, PrimitiveType::SByte> {};
-template <> struct Codec<char16_t> : PrimitiveCodec<char16_t, PrimitiveType::Char> {};
-template <> struct Codec<std::int16_t> : PrimitiveCodec<std::int16_t, PrimitiveType::Int16> {};
-template <> struct Codec<std::uint16_t> : PrimitiveCodec<std::uint16_t, PrimitiveType::UInt16> {};
-template <> struct Codec<std::int32_t> : PrimitiveCodec<std::int32_t, PrimitiveType::Int32> {};
-template <> struct Codec<std::uint32_t> : PrimitiveCodec<std::uint32_t, PrimitiveType::UInt32> {};
-template <> struct Codec<std::int64_t> : PrimitiveCodec<std::int64_t, PrimitiveType::Int64> {};
-template <> struct Codec<std::uint64_t> : PrimitiveCodec<std::uint64_t, PrimitiveType::UInt64> {};
-template <> struct Codec<float> : PrimitiveCodec<float, PrimitiveType::Single> {};
-template <> struct Codec<double> : PrimitiveCodec<double, PrimitiveType::Double> {};
-template <> struct Codec<Decimal> : PrimitiveCodec<Decimal, PrimitiveType::Decimal> {};
-template <> struct Codec<DateTimeValue> : PrimitiveCodec<DateTimeValue, PrimitiveType::DateTime> {};
-template <> struct Codec<TimeSpanValue> : PrimitiveCodec<TimeSpanValue, PrimitiveType::TimeSpan> {};
+template <>
+struct Codec<bool> : PrimitiveCodec<bool, PrimitiveType::Boolean> {};
+template <>
+struct Codec<std::uint8_t> : PrimitiveCodec<std::uint8_t, PrimitiveType::Byte> {};
+template <>
+struct Codec<std::int8_t> : PrimitiveCodec<std::int8_t, PrimitiveType::SByte> {};
+template <>
+struct Codec<char16_t> : PrimitiveCodec<char16_t, PrimitiveType::Char> {};
+template <>
+struct Codec<std::int16_t> : PrimitiveCodec<std::int16_t, PrimitiveType::Int16> {};
+template <>
+struct Codec<std::uint16_t> : PrimitiveCodec<std::uint16_t, PrimitiveType::UInt16> {};
+template <>
+struct Codec<std::int32_t> : PrimitiveCodec<std::int32_t, PrimitiveType::Int32> {};
+template <>
+struct Codec<std::uint32_t> : PrimitiveCodec<std::uint32_t, PrimitiveType::UInt32> {};
+template <>
+struct Codec<std::int64_t> : PrimitiveCodec<std::int64_t, PrimitiveType::Int64> {};
+template <>
+struct Codec<std::uint64_t> : PrimitiveCodec<std::uint64_t, PrimitiveType::UInt64> {};
+template <>
+struct Codec<float> : PrimitiveCodec<float, PrimitiveType::Single> {};
+template <>
+struct Codec<double> : PrimitiveCodec<double, PrimitiveType::Double> {};
+template <>
+struct Codec<Decimal> : PrimitiveCodec<Decimal, PrimitiveType::Decimal> {};
+template <>
+struct Codec<DateTimeValue> : PrimitiveCodec<DateTimeValue, PrimitiveType::DateTime> {};
+template <>
+struct Codec<TimeSpanValue> : PrimitiveCodec<TimeSpanValue, PrimitiveType::TimeSpan> {};
 
-template <> struct Codec<std::string> {
+template <>
+struct Codec<std::string> {
     static TypeInfo Type(const SchemaSettings&) { return {BinaryType::String, PrimitiveType::None, {}, {}}; }
     static Value Write(const std::string& m, WriteContext&) { return m; }
     static void Read(std::string& m, const Value& v, ReadContext& ctx) {
@@ -141,11 +158,10 @@ template <> struct Codec<std::string> {
     static void Allow(std::set<std::string>&) {}
 };
 
-template <class X> struct Codec<std::optional<X>> {
+template <class X>
+struct Codec<std::optional<X>> {
     static TypeInfo Type(const SchemaSettings& s) { return Codec<X>::Type(s); }
-    static Value Write(const std::optional<X>& m, WriteContext& ctx) {
-        return m ? Codec<X>::Write(*m, ctx) : Value{};
-    }
+    static Value Write(const std::optional<X>& m, WriteContext& ctx) { return m ? Codec<X>::Write(*m, ctx) : Value{}; }
     static void Read(std::optional<X>& m, const Value& v, ReadContext& ctx) {
         if (std::holds_alternative<std::monostate>(v)) {
             m.reset();
@@ -163,7 +179,8 @@ void ReadMembers(const ClassSchema& schema, void* record, const ClassObject& obj
 ClassObject WriteMembers(const ClassSchema& schema, const void* record, WriteContext& ctx);
 void AllowClass(const ClassSchema& schema, std::set<std::string>& names);
 
-template <DescribedClass T> struct Codec<T> {
+template <DescribedClass T>
+struct Codec<T> {
     static TypeInfo Type(const SchemaSettings& s) {
         return {BinaryType::Class, PrimitiveType::None, SchemaOf<T>().name, s.library};
     }
@@ -183,7 +200,8 @@ template <DescribedClass T> struct Codec<T> {
     static void Allow(std::set<std::string>& names) { AllowClass(SchemaOf<T>(), names); }
 };
 
-template <DescribedClass T> struct Codec<std::shared_ptr<T>> {
+template <DescribedClass T>
+struct Codec<std::shared_ptr<T>> {
     static TypeInfo Type(const SchemaSettings& s) { return Codec<T>::Type(s); }
     static Value Write(const std::shared_ptr<T>& m, WriteContext& ctx) {
         if (!m) return {};
@@ -211,7 +229,8 @@ template <DescribedClass T> struct Codec<std::shared_ptr<T>> {
     static void Allow(std::set<std::string>& names) { Codec<T>::Allow(names); }
 };
 
-template <DescribedEnum E> struct Codec<E> {
+template <DescribedEnum E>
+struct Codec<E> {
     using Underlying = Codec<std::underlying_type_t<E>>;
     static TypeInfo Type(const SchemaSettings& s) {
         return {BinaryType::Class, PrimitiveType::None, EnumName<E>(), s.library};
@@ -237,7 +256,8 @@ template <DescribedEnum E> struct Codec<E> {
     static void Allow(std::set<std::string>& names) { names.insert(EnumName<E>()); }
 };
 
-template <class E> struct ElementsCodec {
+template <class E>
+struct ElementsCodec {
     static ArrayObject Write(const std::vector<E>& items, WriteContext& ctx) {
         ArrayObject array;
         array.elementType = Codec<E>::Type(ctx.settings());
@@ -255,7 +275,8 @@ template <class E> struct ElementsCodec {
     }
 };
 
-template <class E> struct Codec<Array<E>> {
+template <class E>
+struct Codec<Array<E>> {
     static TypeInfo Type(const SchemaSettings& s) { return ArrayTypeOf(Codec<E>::Type(s)); }
     static Value Write(const Array<E>& m, WriteContext& ctx) {
         return ctx.Put(ctx.Reserve(), Object{ElementsCodec<E>::Write(m, ctx)});
@@ -271,7 +292,8 @@ template <class E> struct Codec<Array<E>> {
     static void Allow(std::set<std::string>& names) { Codec<E>::Allow(names); }
 };
 
-template <class E> struct Codec<std::vector<E>> {
+template <class E>
+struct Codec<std::vector<E>> {
     static TypeInfo Type(const SchemaSettings& s) {
         return {BinaryType::SystemClass, PrimitiveType::None, ListName(Codec<E>::Type(s)), {}};
     }
@@ -280,8 +302,8 @@ template <class E> struct Codec<std::vector<E>> {
         ClassObject list;
         list.layout = ctx.ListLayout(Codec<E>::Type(ctx.settings()));
         std::int32_t itemsId = ctx.Reserve();
-        list.values = {ctx.Put(itemsId, Object{ElementsCodec<E>::Write(m, ctx)}),
-                       static_cast<std::int32_t>(m.size()), std::int32_t{0}};
+        list.values = {ctx.Put(itemsId, Object{ElementsCodec<E>::Write(m, ctx)}), static_cast<std::int32_t>(m.size()),
+                       std::int32_t{0}};
         return ctx.Put(listId, Object{std::move(list)});
     }
     static void Read(std::vector<E>& m, const Value& v, ReadContext& ctx);
@@ -295,7 +317,8 @@ template <class E> struct Codec<std::vector<E>> {
 /// (normalized); no array for a list without items.
 std::pair<const ArrayObject*, std::size_t> ListItems(const Value& v, const std::string& listName, ReadContext& ctx);
 
-template <class E> void Codec<std::vector<E>>::Read(std::vector<E>& m, const Value& v, ReadContext& ctx) {
+template <class E>
+void Codec<std::vector<E>>::Read(std::vector<E>& m, const Value& v, ReadContext& ctx) {
     if (std::holds_alternative<std::monostate>(v)) {
         m.clear();
         return;

@@ -13,7 +13,8 @@ public:
         target.SetTarget(LevelTargetType::Distance);
         target.optional = false;
     }
-    void RegisterTargetListener(GameplayController& controller, const std::shared_ptr<LevelTarget>& target) const override {
+    void RegisterTargetListener(GameplayController& controller,
+                                const std::shared_ptr<LevelTarget>& target) const override {
         controller.RegisterStatisticValue(StatisticsId::PATHDISTANCE);
         engine::Ref<GameplayController> owner(&controller);
         controller.ListenWhilePlaying(StatisticsId::PATHDISTANCE, [owner, target](float distance) {

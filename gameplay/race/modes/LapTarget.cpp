@@ -11,7 +11,8 @@ namespace {
 class LapTargetRules final : public ModeRules {
 public:
     void ShapeMissionTarget(LevelTarget&, ModeData&, float) const override {}
-    void RegisterTargetListener(GameplayController& controller, const std::shared_ptr<LevelTarget>& target) const override {
+    void RegisterTargetListener(GameplayController& controller,
+                                const std::shared_ptr<LevelTarget>& target) const override {
         engine::Ref<GameplayController> owner(&controller);
         controller.ListenWhilePlaying(StatisticsId::LAP, [owner, target](float lap) {
             target->UpdateTarget(lap);

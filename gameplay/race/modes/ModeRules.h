@@ -27,7 +27,8 @@ public:
     /// Shapes the mission target after the threshold `value` was added.
     virtual void ShapeMissionTarget(LevelTarget& target, ModeData& mode, float value) const = 0;
     /// Makes the player's car statistics follow `target` and end the level.
-    virtual void RegisterTargetListener(GameplayController& controller, const std::shared_ptr<LevelTarget>& target) const = 0;
+    virtual void RegisterTargetListener(GameplayController& controller,
+                                        const std::shared_ptr<LevelTarget>& target) const = 0;
     /// Puts the value the target holds when the level is lost (before it is re-judged).
     virtual void UpdateTargetGameover(GameplayController& /*controller*/, LevelTarget& /*target*/) const {}
     /// The target that decides a failed car's result: when it passes with the

@@ -17,7 +17,8 @@ public:
     void ShapeMissionTarget(LevelTarget& target, ModeData&, float) const override {
         target.SetTarget(LevelTargetType::RaceOrder);
     }
-    void RegisterTargetListener(GameplayController& controller, const std::shared_ptr<LevelTarget>& target) const override {
+    void RegisterTargetListener(GameplayController& controller,
+                                const std::shared_ptr<LevelTarget>& target) const override {
         engine::Ref<GameplayController> owner(&controller);
         controller.ListenWhilePlaying(StatisticsId::ORDER, [owner, target](float order) {
             target->UpdateTarget(order);

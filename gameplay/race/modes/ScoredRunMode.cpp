@@ -23,7 +23,8 @@ void ScoredRunMode::RegisterTargetListener(GameplayController& controller,
             return;
         }
         if (settings.flagOnFailedRun) owner->PostMessage(GameplayController::ShowFlag);
-        if (PlayerControllerBase* car = GameplayController::PlayerController()) car->CheckAndTeleport(settings.teleportDelay, false);
+        if (PlayerControllerBase* car = GameplayController::PlayerController())
+            car->CheckAndTeleport(settings.teleportDelay, false);
     });
 }
 

@@ -22,7 +22,8 @@ public:
     explicit ScoredRunMode(Settings settings) : settings_(settings) {}
 
     void ShapeMissionTarget(LevelTarget& target, ModeData& mode, float value) const override;
-    void RegisterTargetListener(GameplayController& controller, const std::shared_ptr<LevelTarget>& target) const override;
+    void RegisterTargetListener(GameplayController& controller,
+                                const std::shared_ptr<LevelTarget>& target) const override;
     /// The score of a lost level drops to 0.
     void UpdateTargetGameover(GameplayController& controller, LevelTarget& target) const override;
     bool HasFailureTarget(LevelTargetType& type) const override {

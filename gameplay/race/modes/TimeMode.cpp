@@ -23,9 +23,11 @@ void TimeMode::ShapeMissionTarget(LevelTarget& target, ModeData& mode, float val
     mode.reveseRaceTime = std::max(mode.reveseRaceTime, value);
 }
 
-void TimeMode::RegisterTargetListener(GameplayController& controller, const std::shared_ptr<LevelTarget>& target) const {
+void TimeMode::RegisterTargetListener(GameplayController& controller,
+                                      const std::shared_ptr<LevelTarget>& target) const {
     controller.RegisterStatisticValue(StatisticsId::LAP);
-    std::shared_ptr<LevelTarget> lapTarget = controller.mode ? controller.mode->Find(LevelTargetType::CompleteTrack) : nullptr;
+    std::shared_ptr<LevelTarget> lapTarget =
+        controller.mode ? controller.mode->Find(LevelTargetType::CompleteTrack) : nullptr;
     // The race time at the last lap change: the time the level is judged by.
     auto lapTime = std::make_shared<float>(0.0f);
     controller.ListenWhilePlaying(StatisticsId::LAP, [lapTarget, lapTime](float lap) {

@@ -9,7 +9,8 @@ namespace game {
 class TimeMode : public ModeRules {
 public:
     void ShapeMissionTarget(LevelTarget& target, ModeData& mode, float value) const override;
-    void RegisterTargetListener(GameplayController& controller, const std::shared_ptr<LevelTarget>& target) const override;
+    void RegisterTargetListener(GameplayController& controller,
+                                const std::shared_ptr<LevelTarget>& target) const override;
     /// A lost time level counts 1000 s and the order goes by race time.
     void UpdateTargetGameover(GameplayController& controller, LevelTarget& target) const override;
     bool UsesTrialCarCount() const override { return true; }

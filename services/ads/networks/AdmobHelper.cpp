@@ -1,15 +1,15 @@
 #include "services/ads/networks/AdmobHelper.h"
 
-#include <algorithm>
-#include <cmath>
-#include <exception>
-#include <variant>
-
 #include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/sdk/Services.h"
 #include "engine/time/Time.h"
 #include "framework/debug/DebugMode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <variant>
 
 namespace Base::Ads {
 namespace {
@@ -103,8 +103,7 @@ void AdmobHelper::OnInitialized(const engine::AdInitResult& result) {
 void AdmobHelper::InitFailed(const std::string& message) {
     engine::Log::Exception(TAG + "Init: " + message);
     try {
-        AdsManager::LogEvent("ad_init_exception",
-                             EventParameters{{"errorDescription", message}, {"mediation", TAG}});
+        AdsManager::LogEvent("ad_init_exception", EventParameters{{"errorDescription", message}, {"mediation", TAG}});
     } catch (const std::exception& e) {
         engine::Log::Error(TAG + "Log Firebase: " + e.what());
     }
@@ -138,8 +137,8 @@ std::string AdmobHelper::UnitFor(AdType type) const {
 void AdmobHelper::FormatInit(AdType type) {
     std::string& unit = type == AdType::Reward ? adRewardUnitId : adInterUnitId;
     unit = UnitFor(type);
-    AdsManager::Log(TAG + std::string(AdTypeName(type)) + "Load: " + unit + " TestForceBackup: " +
-                    std::string(FlagText(AdsManager::TestForceBackup())));
+    AdsManager::Log(TAG + std::string(AdTypeName(type)) + "Load: " + unit +
+                    " TestForceBackup: " + std::string(FlagText(AdsManager::TestForceBackup())));
     AdFormatShared& shared = Shared(type);
     if (!shared.isInit) {
         Sdk().SetListener(FormatOf(type), ListenerFor(type));
@@ -191,7 +190,8 @@ void AdmobHelper::HandleShowFailed(AdType type, const engine::AdError& error) {
 
 void AdmobHelper::OnPaidEvent(const engine::AdPaid& value) {
     engine::Log::Info(TAG + "OnPaidEvent");
-    if (const auto* paid = std::get_if<engine::AdValue>(&value)) AdsManager::LogImpressionData(AdMediation::ADMOD, *paid);
+    if (const auto* paid = std::get_if<engine::AdValue>(&value))
+        AdsManager::LogImpressionData(AdMediation::ADMOD, *paid);
 }
 
 void AdmobHelper::ReportBanner(AdEvent event, const std::string& placement, const std::string& item) {
@@ -232,7 +232,8 @@ void AdmobHelper::LoadBanner() {
     ReportBanner(AdEvent::Load, "default", "default");
     engine::AdLoadRequest request;
     request.unitId = bannerAdUnitId;
-    request.position = bannerPos == BannerPos::BOTTOM ? engine::AdScreenPosition::Bottom : engine::AdScreenPosition::Top;
+    request.position =
+        bannerPos == BannerPos::BOTTOM ? engine::AdScreenPosition::Bottom : engine::AdScreenPosition::Top;
     Sdk().Load(engine::AdFormat::Banner, request);
 }
 

@@ -2,13 +2,13 @@
 // The AdMob wrapper: the backup network for interstitials and rewarded ads,
 // and the network of the AdMob banner and the medium rectangle. Every network
 // event arrives on the main thread.
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/routine/Routine.h"
 #include "engine/sdk/AdNetwork.h"
 #include "services/ads/networks/AdsBase.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Base::Ads {
 

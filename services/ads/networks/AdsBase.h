@@ -6,18 +6,18 @@
 // has its own copy of the shared fields, and supplies FormatInit(type) and
 // FormatLoad(type). Both formats run through the same operations, chosen by
 // their AdType (Inter or Reward).
-#include <cstdint>
-#include <exception>
-#include <string>
-#include <string_view>
-#include <utility>
-
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/tween/TweenRunner.h"
 #include "services/ads/AdTypes.h"
 #include "services/ads/AdsManager.h"
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace Base::Ads {
 
@@ -209,7 +209,11 @@ public:
         ++shared.countTry;
         engine::Ref<T> self(&Self());
         engine::Tweens::DelayedCall(
-            ReloadDelaySeconds, [self, type] { if (self) self->FormatLoad(type); }, true)
+            ReloadDelaySeconds,
+            [self, type] {
+                if (self) self->FormatLoad(type);
+            },
+            true)
             .SetLink(this);
     }
 

@@ -1,11 +1,11 @@
 #include "services/ads/networks/IronHelper.h"
 
-#include <exception>
-#include <variant>
-
 #include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/sdk/Services.h"
+
+#include <exception>
+#include <variant>
 
 namespace Base::Ads {
 namespace {
@@ -77,8 +77,8 @@ void IronHelper::OnSdkInitialized(const engine::AdInitResult& result) {
     FormatInit(AdType::Reward);
     const auto settings = AdsManager::Settings();
     if (settings && settings->useBanner == AdMediation::IRON) InitBanner(settings->bannerPosition);
-    engine::Log::Info(TAG + "Init: " + Hidden(appKey) + " - deviceUniqueIdentifier: " +
-                      Hidden(engine::Services::deviceIds().DeviceUniqueIdentifier()));
+    engine::Log::Info(TAG + "Init: " + Hidden(appKey) +
+                      " - deviceUniqueIdentifier: " + Hidden(engine::Services::deviceIds().DeviceUniqueIdentifier()));
 }
 
 void IronHelper::FormatInit(AdType type) {
@@ -130,8 +130,8 @@ void IronHelper::HandleLoadFailed(AdType type, const engine::AdError& error) {
         AdsManager::LogEvent(type, AdEvent::LoadNotAvaiable, ErrorParams(error));
     }
     const AdFormatShared& shared = Shared(type);
-    engine::Log::Error(TAG + std::string(AdTypeName(type)) + "OnLoadFailed Error: " + std::to_string(error.code) +
-                       " " + error.message + " re-trying in 15 seconds " + std::to_string(shared.countTry) + "/" +
+    engine::Log::Error(TAG + std::string(AdTypeName(type)) + "OnLoadFailed Error: " + std::to_string(error.code) + " " +
+                       error.message + " re-trying in 15 seconds " + std::to_string(shared.countTry) + "/" +
                        std::to_string(shared.countMax));
 }
 
@@ -203,7 +203,8 @@ void IronHelper::LoadBanner() {
         ReportBanner(AdEvent::Load);
         if (bannerPos == BannerPos::NONE) return;
         engine::AdLoadRequest request;
-        request.position = bannerPos == BannerPos::TOP ? engine::AdScreenPosition::Top : engine::AdScreenPosition::Bottom;
+        request.position =
+            bannerPos == BannerPos::TOP ? engine::AdScreenPosition::Top : engine::AdScreenPosition::Bottom;
         Sdk().Load(engine::AdFormat::Banner, request);
     } catch (const std::exception& e) {
         engine::Log::Exception(TAG + "LoadBanner " + e.what());

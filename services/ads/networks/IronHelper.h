@@ -1,11 +1,11 @@
 #pragma once
 // The IronSource wrapper, the primary network: interstitials, rewarded
 // videos and the banner. Every network event arrives on the main thread.
-#include <string>
-#include <string_view>
-
 #include "engine/sdk/AdNetwork.h"
 #include "services/ads/networks/AdsBase.h"
+
+#include <string>
+#include <string_view>
 
 namespace Base::Ads {
 

@@ -45,15 +45,13 @@ bool MaxHelper::CheckBannerId() {
 void MaxHelper::InitBanner(BannerPos) {
     if (!instance) return;
     if (!CheckBannerId()) return;
-    AdsManager::Log(TAG + "InitBanner " + bannerId() + " IsNotShowAds: " +
-                    std::string(FlagText(AdsManager::IsNotShowAds())));
+    AdsManager::Log(TAG + "InitBanner " + bannerId() +
+                    " IsNotShowAds: " + std::string(FlagText(AdsManager::IsNotShowAds())));
 }
 
 void MaxHelper::LoadBanner() { CheckBannerId(); }
 void MaxHelper::DestroyBanner() { CheckBannerId(); }
 
-void MaxHelper::ResetForTests() {
-    ResetSharedForTests();
-}
+void MaxHelper::ResetForTests() { ResetSharedForTests(); }
 
 } // namespace Base::Ads

@@ -2,9 +2,9 @@
 // The AppLovin MAX wrapper. No network stands behind it in this system: it
 // keeps the operations of the family, is never ready, initialises nothing and
 // answers every show request with ShowFailed. Its banner only logs.
-#include <string>
-
 #include "services/ads/networks/AdsBase.h"
+
+#include <string>
 
 namespace Base::Ads {
 

@@ -2,6 +2,7 @@
 #include "data/config/GameConfig.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
 
 namespace {
@@ -49,8 +50,8 @@ TEST(GameConfigTest, RemoteKeysAreReadInOrderAndDefaultsLeaveOutCarTrialCount) {
     for (const auto& [key, value] : defaults) EXPECT_NE(key, "carTrialCount");
     EXPECT_EQ(std::get<float>(defaults[9].second), 5.0f) << "timeToWaitOpenAd sent as a float";
 
-    std::map<std::string, std::int32_t> ints = {{"healthPlayer", 0}, {"teleportCount", -1}, {"timeToWaitOpenAd", 4},
-                                                {"gameFlowMode", 1}};
+    std::map<std::string, std::int32_t> ints = {
+        {"healthPlayer", 0}, {"teleportCount", -1}, {"timeToWaitOpenAd", 4}, {"gameFlowMode", 1}};
     game::RemoteReader reader{
         [&](const std::string& key) { return ints.count(key) ? ints[key] : -9999; },
         [](const std::string& key) { return key == "forceInterEverywhere"; },

@@ -1,4 +1,5 @@
 #include "data/content/AssetReader.h"
+
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>

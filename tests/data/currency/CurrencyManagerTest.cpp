@@ -1,6 +1,5 @@
 // Currencies: balances, totals, saves and the labels that count to them.
 #include "../DataFixture.h"
-
 #include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
@@ -84,7 +83,7 @@ protected:
 
 TEST_F(CurrencyViewTest, LabelsCountUpOnLoadDownOnSpendAndUpWhenTheCoinsArrive) {
     Manager();
-    StartManager(1);  // the profile starts with 500
+    StartManager(1); // the profile starts with 500
     engine->RunSeconds(1.0f);
     EXPECT_EQ(soft(), "500");
 

@@ -16,9 +16,9 @@ TEST(PartDatasTest, WheelPricesFollowTheMixedScheme) {
         wheels.list.push_back(w);
     }
     wheels.ForceData(1);
-    const std::tuple<int, int, CurrencyType> rows[] = {{0, 250, CurrencyType::Level}, {1, 750, CurrencyType::Level},
-                                                       {2, 1250, CurrencyType::Soft}, {3, 1, CurrencyType::Ad},
-                                                       {4, 2250, CurrencyType::Soft}, {6, 2, CurrencyType::Ad},
+    const std::tuple<int, int, CurrencyType> rows[] = {{0, 250, CurrencyType::Level},  {1, 750, CurrencyType::Level},
+                                                       {2, 1250, CurrencyType::Soft},  {3, 1, CurrencyType::Ad},
+                                                       {4, 2250, CurrencyType::Soft},  {6, 2, CurrencyType::Ad},
                                                        {15, 7750, CurrencyType::Level}};
     for (const auto& [i, price, currency] : rows) {
         EXPECT_EQ(wheels.list[static_cast<std::size_t>(i)]->price, price) << i;

@@ -1,18 +1,17 @@
 // Loading, saving and the install check over two runs in one data folder.
 #include "../DataFixture.h"
-
-#include "data/vehicles/CarDatas.h"
-#include "data/stages/MapDatas.h"
-#include "data/managers/SaveSchema.h"
-#include "framework/save/FileData.h"
 #include "data/managers/GameDataAccess.h"
+#include "data/managers/SaveSchema.h"
+#include "data/stages/MapDatas.h"
+#include "data/vehicles/CarDatas.h"
 #include "engine/base/Log.h"
-
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "framework/save/FileData.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
-#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -257,11 +256,13 @@ TEST_F(DataManagerTest, TheChosenLevelIsTheOnlySelectedOneAcrossRestartsAndStage
     StartManager(1);
     for (const auto& [stageIndex, levelIndex] : choices) {
         auto stages = DataManager::StageDatas;
-        stages->SetCurrentLevel(stages->list[static_cast<std::size_t>(stageIndex)]->levels[static_cast<std::size_t>(levelIndex)]);
+        stages->SetCurrentLevel(
+            stages->list[static_cast<std::size_t>(stageIndex)]->levels[static_cast<std::size_t>(levelIndex)]);
         DataManager::Save();
         Restart(1);
         auto reloaded = DataManager::StageDatas;
-        const auto& expected = reloaded->list[static_cast<std::size_t>(stageIndex)]->levels[static_cast<std::size_t>(levelIndex)];
+        const auto& expected =
+            reloaded->list[static_cast<std::size_t>(stageIndex)]->levels[static_cast<std::size_t>(levelIndex)];
         EXPECT_EQ(reloaded->currentLevel(), expected) << "after choosing " << expected->id;
         int selected = 0;
         for (const auto& stage : reloaded->list) {

@@ -2,14 +2,14 @@
 // writes a played save with the game's classes, the data manager loads it,
 // plays on, saves, and the reference program reads our file back.
 #include "../DataFixture.h"
-
 #include "engine/io/Application.h"
 #include "framework/save/FileData.h"
 #include "support/ReferenceProgram.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 namespace {
 

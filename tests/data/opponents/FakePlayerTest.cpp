@@ -1,17 +1,18 @@
 // Opponent profiles: the nickname list, drawing profiles, flags, and the
 // country lookup against a loopback HTTP server.
 #include "data/opponents/FakePlayerDataManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/WebRequest.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackHttpServer.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <chrono>
 #include <optional>
 #include <regex>
 #include <thread>
@@ -122,8 +123,9 @@ TEST_F(FakePlayerTest, FlagLookupFallsBackToADefaultFlag) {
 TEST_F(FakePlayerTest, CountryLookupOfANormalAnswer) {
     testing_support::LoopbackHttpServer server;
     server.Answer("/ip", {200, " 203.0.113.7\n", false});
-    server.Answer("/json/203.0.113.7",
-                  {200, R"({"status":"success","country":"Viet Nam","countryCode":"VN","query":"203.0.113.7"})", false});
+    server.Answer(
+        "/json/203.0.113.7",
+        {200, R"({"status":"success","country":"Viet Nam","countryCode":"VN","query":"203.0.113.7"})", false});
     UseServer(server);
     engine::LogCapture log;
     auto result = Lookup(3);

@@ -1,11 +1,13 @@
 // Profile setters and guarded getters.
 #include "data/profile/UserData.h"
-#include "engine/base/ProcessState.h"
+
 #include "engine/base/Log.h"
-#include "engine/testing/FakeServices.h"
+#include "engine/base/ProcessState.h"
 #include "engine/sdk/Services.h"
+#include "engine/testing/FakeServices.h"
 
 #include <gtest/gtest.h>
+
 #include <limits>
 #include <map>
 #include <optional>
@@ -21,9 +23,8 @@ protected:
         engine::ServiceSet set;
         set.analytics = analytics;
         engine::Services::Install(set);
-        token = UserData::OnSoftCurrencyChanged.Subscribe([this](int change, int balance) {
-            events.emplace_back(change, balance);
-        });
+        token = UserData::OnSoftCurrencyChanged.Subscribe(
+            [this](int change, int balance) { events.emplace_back(change, balance); });
     }
     void TearDown() override {
         token.Reset();

@@ -1,16 +1,17 @@
 // Stats onto the vehicle controller, and the driving-feel settings.
-#include "data/vehicles/CarStatsData.h"
-#include "data/vehicles/CarUpgrateDatas.h"
 #include "data/managers/DataManager.h"
 #include "data/settings/GameplaySettingManager.h"
+#include "data/vehicles/CarStatsData.h"
+#include "data/vehicles/CarUpgrateDatas.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/testing/FakeVehicleController.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "support/EngineFixture.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -72,8 +73,8 @@ TEST_F(CarStatsTest, AFullTankOfEveryShippedCarBoostsForAFewSeconds) {
                                      form == 0 ? row.minNitro : row.maxNitro, 0);
             } else {
                 datas->ApplyCarStats(*car, form == 2 ? datas->levelMin : datas->levelMax, row.minSpeed, row.maxSpeed,
-                                     row.minAccacceleration, row.maxAccacceleration, row.minHandling,
-                                     row.maxHandling, row.minNitro, row.maxNitro);
+                                     row.minAccacceleration, row.maxAccacceleration, row.minHandling, row.maxHandling,
+                                     row.minNitro, row.maxNitro);
             }
             car->SetCurrentNitro(car->maxNitro());
             car->inputs()->boostInput = 1;

@@ -1,6 +1,5 @@
 // Vehicles: merge rules, generated prices and stats, suggestions and lookups.
 #include "../DataFixture.h"
-
 #include "data/vehicles/CarStatsData.h"
 #include "engine/base/Log.h"
 #include "engine/io/PlayerPrefs.h"
@@ -43,11 +42,10 @@ TEST(VehicleDatasTest, ForceDataGivesThePricesAndStatRangesInSinglePrecision) {
         CurrencyType currency;
         int price;
     };
-    const Row rows[] = {{0, 2, CurrencyType::Level, 2000}, {1, 2, CurrencyType::Level, 3000},
-                        {2, 2, CurrencyType::Soft, 4000},  {3, 2, CurrencyType::Ad, 1},
-                        {4, 2, CurrencyType::Soft, 6000},  {5, 3, CurrencyType::Level, 8000},
-                        {6, 3, CurrencyType::Ad, 2},       {12, 4, CurrencyType::Ad, 4},
-                        {15, 5, CurrencyType::Level, 20000}};
+    const Row rows[] = {
+        {0, 2, CurrencyType::Level, 2000}, {1, 2, CurrencyType::Level, 3000}, {2, 2, CurrencyType::Soft, 4000},
+        {3, 2, CurrencyType::Ad, 1},       {4, 2, CurrencyType::Soft, 6000},  {5, 3, CurrencyType::Level, 8000},
+        {6, 3, CurrencyType::Ad, 2},       {12, 4, CurrencyType::Ad, 4},      {15, 5, CurrencyType::Level, 20000}};
     for (const Row& r : rows) {
         const auto& v = *datas->list[static_cast<std::size_t>(r.i)];
         EXPECT_EQ(v.star, r.star) << r.i;
@@ -152,7 +150,8 @@ TEST_F(SuggestionTest, SuggestionsSkipOwnedAndUnknownIdsAndClearWithoutCandidate
 
 TEST(CarStatsDataTest, EmptyFieldsKeepTheirColumn) {
     game::CarStatsData table;
-    table.fileData = "B,Rookie,209,33,44,22,235,44,56,33\n\nA,Gap,300,,60,30,340,60,80,45\r\nC, Broken ,x,1,2,3,4,5,6,7\n";
+    table.fileData =
+        "B,Rookie,209,33,44,22,235,44,56,33\n\nA,Gap,300,,60,30,340,60,80,45\r\nC, Broken ,x,1,2,3,4,5,6,7\n";
     engine::LogCapture log;
     table.GetData();
     ASSERT_EQ(table.list.size(), 3u);

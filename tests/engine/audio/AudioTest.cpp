@@ -1,7 +1,8 @@
-#include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/audio/Audio.h"
+
 #include "engine/audio/AudioTweens.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -33,7 +34,7 @@ TEST_F(AudioTest, OneShotsPlayBesideTheClipForTheirLength) {
     AudioClipPtr shot = Clip("shot", 0.25f);
     source->PlayOneShot(shot);
     source->PlayOneShot(shot);
-    EXPECT_FALSE(source->clip);  // the source's clip is left alone
+    EXPECT_FALSE(source->clip); // the source's clip is left alone
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(source->oneShotCount(), 2);
     Frames(14);
@@ -44,7 +45,7 @@ TEST_F(AudioTest, OneShotsPlayBesideTheClipForTheirLength) {
     source->clip = Clip("short", 0.1f);
     source->Play();
     source->PlayOneShot(Clip("long", 1.0f));
-    Frames(12);  // the clip has ended, the one-shot plays on
+    Frames(12); // the clip has ended, the one-shot plays on
     EXPECT_TRUE(source->isPlaying());
     source->Pause();
     EXPECT_FALSE(source->isPlaying());
@@ -76,7 +77,7 @@ TEST_F(AudioTest, FirstEnabledListenerHearsAndASecondIsReported) {
 TEST_F(AudioTest, FadesAreTweensOfTheSourceOnTheClockTheCallerPicks) {
     Time::SetTimeScale(0.0f);
     TweenFade(*source, 0.0f, 1.0f).SetUnscaled(true).SetEase(Ease::Linear);
-    TweenPitch(*source, 2.0f, 1.0f);  // scaled: held at time scale 0
+    TweenPitch(*source, 2.0f, 1.0f); // scaled: held at time scale 0
     Frames(31);
     EXPECT_NEAR(source->volume, 0.5f, 0.02f);
     EXPECT_EQ(source->pitch, 1.0f);
@@ -85,7 +86,7 @@ TEST_F(AudioTest, FadesAreTweensOfTheSourceOnTheClockTheCallerPicks) {
     EXPECT_NEAR(source->volume, 0.5f, 0.02f);
 
     TweenFade(*source, 1.0f, 1.0f).SetUnscaled(true);
-    Destroy(source->gameObject());  // the fade dies with its source
+    Destroy(source->gameObject()); // the fade dies with its source
     Frames(5);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }

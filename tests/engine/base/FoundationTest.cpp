@@ -8,13 +8,17 @@
 using namespace engine;
 
 TEST(Math, EulerRoundTripAppliesZThenXThenY) {
-    struct Case { Vector3 euler; };
+    struct Case {
+        Vector3 euler;
+    };
     for (Vector3 e : {Vector3{10, 20, 30}, Vector3{350, 0, 90}, Vector3{0, 270, 0}, Vector3{45, 135, 225}}) {
         Vector3 back = Quaternion::Euler(e).eulerAngles();
         Quaternion a = Quaternion::Euler(e), b = Quaternion::Euler(back);
         EXPECT_LT(Quaternion::Angle(a, b), 0.01f) << e.x << "," << e.y << "," << e.z;
-        EXPECT_GE(back.x, 0.0f); EXPECT_LT(back.x, 360.0f);
-        EXPECT_GE(back.y, 0.0f); EXPECT_LT(back.y, 360.0f);
+        EXPECT_GE(back.x, 0.0f);
+        EXPECT_LT(back.x, 360.0f);
+        EXPECT_GE(back.y, 0.0f);
+        EXPECT_LT(back.y, 360.0f);
     }
     // Yaw of 90 turns forward into right (left-handed, Y up).
     Vector3 f = Quaternion::Euler(0, 90, 0) * Vector3::forward();
@@ -34,7 +38,10 @@ TEST(Math, ToAngleAxisGivesBackTheAngleAndAxisOfARotation) {
         float degrees;
         Vector3 axis;
     };
-    const Case cases[] = {{30, Vector3::up()}, {90, {1, 1, 0}}, {180, Vector3::forward()}, {270, {0.2f, -1, 0.5f}},
+    const Case cases[] = {{30, Vector3::up()},
+                          {90, {1, 1, 0}},
+                          {180, Vector3::forward()},
+                          {270, {0.2f, -1, 0.5f}},
                           {359, Vector3::right()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
@@ -49,7 +56,7 @@ TEST(Math, ToAngleAxisGivesBackTheAngleAndAxisOfARotation) {
     Quaternion::identity().ToAngleAxis(degrees, axis);
     EXPECT_EQ(degrees, 0.0f);
     EXPECT_EQ(axis, Vector3::right()) << "a unit axis, never NaN";
-    Quaternion{0, 0, 0, 2}.ToAngleAxis(degrees, axis);   // not normalised
+    Quaternion{0, 0, 0, 2}.ToAngleAxis(degrees, axis); // not normalised
     EXPECT_EQ(degrees, 0.0f);
 }
 

@@ -37,7 +37,8 @@ TEST(ProcessState, ResetsRunLatestFirstAndANameRegistersOnce) {
     EXPECT_EQ(position("late"), -1);
 
     // Leave nothing that points at this test's locals.
-    for (const char* name : {"test.clock", "test.scene", "test.templates", "test.late"}) ProcessState::Register(name, {});
+    for (const char* name : {"test.clock", "test.scene", "test.templates", "test.late"})
+        ProcessState::Register(name, {});
 }
 
 TEST(ProcessState, OneResetReturnsTheEngineStatesToTheirStart) {

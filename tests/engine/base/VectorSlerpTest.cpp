@@ -20,14 +20,11 @@ TEST(VectorSlerp, TurnsAtASteadyRateAndLerpsTheLength) {
     };
     const float h = std::sqrt(0.5f);
     const Case cases[] = {
-        {{0, 0, 1}, {1, 0, 0}, 0.0f, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, 1.0f, {1, 0, 0}},
-        {{0, 0, 1}, {1, 0, 0}, 0.5f, {h, 0, h}},
-        {{0, 0, 2}, {4, 0, 0}, 0.5f, {3 * h, 0, 3 * h}},  // length 3 halfway
-        {{0, 0, 1}, {1, 0, 0}, 2.0f, {1, 0, 0}},          // t is clamped
-        {{0, 0, 1}, {1, 0, 0}, -1.0f, {0, 0, 1}},
-        {{0, 0, 1}, {0, 0, 3}, 0.5f, {0, 0, 2}},          // same direction
-        {{0, 0, 0}, {0, 0, 2}, 0.5f, {0, 0, 1}},          // a zero end lerps
+        {{0, 0, 1}, {1, 0, 0}, 0.0f, {0, 0, 1}},  {{0, 0, 1}, {1, 0, 0}, 1.0f, {1, 0, 0}},
+        {{0, 0, 1}, {1, 0, 0}, 0.5f, {h, 0, h}},  {{0, 0, 2}, {4, 0, 0}, 0.5f, {3 * h, 0, 3 * h}}, // length 3 halfway
+        {{0, 0, 1}, {1, 0, 0}, 2.0f, {1, 0, 0}},                                                   // t is clamped
+        {{0, 0, 1}, {1, 0, 0}, -1.0f, {0, 0, 1}}, {{0, 0, 1}, {0, 0, 3}, 0.5f, {0, 0, 2}},         // same direction
+        {{0, 0, 0}, {0, 0, 2}, 0.5f, {0, 0, 1}},                                                   // a zero end lerps
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "t " << c.t);

@@ -1,8 +1,9 @@
-#include "engine/core/GameObject.h"
-#include "engine/camera/Animator.h"
 #include "engine/camera/Camera.h"
+
+#include "engine/camera/Animator.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST_F(CameraTest, HighestPriorityWinsAndTiesGoToTheLatestActivated) {
     VirtualCamera* map = Rig("map", {0, 50, 0}, 10);
     VirtualCamera* player = Rig("player", {0, 2, -5}, 10);
     Step();
-    EXPECT_EQ(brain->ActiveVirtualCamera(), player);  // same priority, activated later
+    EXPECT_EQ(brain->ActiveVirtualCamera(), player); // same priority, activated later
 
     map->priority = 99;
     Step();
@@ -45,13 +46,13 @@ TEST_F(CameraTest, HighestPriorityWinsAndTiesGoToTheLatestActivated) {
 
     player->priority = 99;
     Step();
-    EXPECT_EQ(brain->ActiveVirtualCamera(), player);  // tie: the player rig was activated later
+    EXPECT_EQ(brain->ActiveVirtualCamera(), player); // tie: the player rig was activated later
     map->gameObject()->SetActive(false);
     map->gameObject()->SetActive(true);
     Step();
     EXPECT_EQ(brain->ActiveVirtualCamera(), map);
     player->priority = 100;
-    player->priority = 99;  // changing a priority back is no activation
+    player->priority = 99; // changing a priority back is no activation
     Step();
     EXPECT_EQ(brain->ActiveVirtualCamera(), map);
 
@@ -67,7 +68,7 @@ TEST_F(CameraTest, BlendMovesFromTheOldCameraToTheNewOverTheBlendTime) {
     VirtualCamera* a = Rig("a", {0, 0, 0}, 10);
     VirtualCamera* b = Rig("b", {10, 0, 0}, 5);
     engine->Step(0.25f);
-    EXPECT_FALSE(brain->IsBlending());  // the first camera cuts in
+    EXPECT_FALSE(brain->IsBlending()); // the first camera cuts in
 
     b->priority = 20;
     engine->Step(0.25f);
@@ -98,7 +99,7 @@ TEST_F(CameraTest, ManualBrainOnlyMovesWhenAsked) {
 TEST_F(CameraTest, BodiesFollowTheirTargets) {
     GameObject* car = GameObject::Create("car");
     car->transform()->SetPosition({10, 0, 0});
-    car->transform()->SetEulerAngles({0, 90, 0});  // facing +x
+    car->transform()->SetEulerAngles({0, 90, 0}); // facing +x
     VirtualCamera* chase = Rig("chase", {}, 10);
     chase->body = CameraBody::Transposer;
     chase->bindingMode = BindingMode::LockToTarget;
@@ -152,7 +153,7 @@ TEST_F(CameraTest, StateDrivenCameraShowsTheChildOfTheAnimatorState) {
     EXPECT_FALSE(run->isTopLevel());
     EXPECT_EQ(driven->LiveChild(), run);
     animator->SetTrigger("Booster");
-    EXPECT_EQ(driven->LiveChild(), run);  // switches when the animator updates
+    EXPECT_EQ(driven->LiveChild(), run); // switches when the animator updates
     Step();
     EXPECT_EQ(driven->LiveChild(), boost);
     EXPECT_FALSE(animator->IsTriggerPending("Booster"));

@@ -37,8 +37,7 @@ TEST_P(RotationConstraintCases, TakesTheWeightedMeanRotationOfItsSources) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RotationConstraintCases,
-                         testing::Values(RotationCase{"one_source", 1, 0, 1, 0},
-                                         RotationCase{"even_pair", 1, 1, 1, 45},
+                         testing::Values(RotationCase{"one_source", 1, 0, 1, 0}, RotationCase{"even_pair", 1, 1, 1, 45},
                                          RotationCase{"three_to_one", 1, 3, 1, 67.5f},
                                          RotationCase{"half_weight_from_rest", 0, 1, 0.5f, 45}),
                          [](const testing::TestParamInfo<RotationCase>& info) { return std::string(info.param.what); });

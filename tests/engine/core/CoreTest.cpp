@@ -1,9 +1,9 @@
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/events/ActionList.h"
 #include "engine/events/Event.h"
-#include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
@@ -22,7 +22,7 @@ public:
     Journal* journal = nullptr;
     std::string id = "r";
     std::function<void(Recorder&)> onUpdate;
-    Ref<GameObject> partner;  // remapped on instantiation
+    Ref<GameObject> partner; // remapped on instantiation
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -128,7 +128,7 @@ TEST_F(CoreTest, SceneBuilderConfiguresComponentsBeforeTheyWake) {
     ASSERT_TRUE(SceneManager::LoadScene("Start"));
     EXPECT_EQ(journal, (Journal{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
     EXPECT_EQ(GameObject::Find("root/child")->name(), "child");
-    SceneManager::UnloadAll();  // before the journal goes
+    SceneManager::UnloadAll(); // before the journal goes
 }
 
 TEST_F(CoreTest, InstantiateCopiesSettingsChildrenAndInnerReferences) {
@@ -155,7 +155,7 @@ TEST_F(CoreTest, HandlesReadEmptyAfterDestroyAtTheEndOfTheFrame) {
     Ref<GameObject> objectRef(go);
     Ref<Recorder> componentRef(rec);
     Destroy(go);
-    EXPECT_TRUE(objectRef);  // still there until the frame ends
+    EXPECT_TRUE(objectRef); // still there until the frame ends
     Step();
     EXPECT_FALSE(objectRef);
     EXPECT_FALSE(componentRef);
@@ -163,9 +163,8 @@ TEST_F(CoreTest, HandlesReadEmptyAfterDestroyAtTheEndOfTheFrame) {
 }
 
 TEST_F(CoreTest, ActionListCallsOperationsAndSkipsTargetsThatAreGone) {
-    ActionRegistry::Register<Recorder>("Rename", [](Recorder& r, const ActionArgument& a) {
-        r.id = std::get<std::string>(a);
-    });
+    ActionRegistry::Register<Recorder>("Rename",
+                                       [](Recorder& r, const ActionArgument& a) { r.id = std::get<std::string>(a); });
     auto* a = GameObject::Create("a");
     auto* rec = a->AddComponent<Recorder>();
     auto* b = GameObject::Create("b");
@@ -178,7 +177,7 @@ TEST_F(CoreTest, ActionListCallsOperationsAndSkipsTargetsThatAreGone) {
     EXPECT_FALSE(b->activeSelf());
     EXPECT_TRUE(a->activeSelf());
     DestroyImmediate(b);
-    list.Invoke(false);  // b is gone: skipped without a crash
+    list.Invoke(false); // b is gone: skipped without a crash
     EXPECT_FALSE(a->activeSelf());
     // A component waiting to be destroyed at the end of the frame is not called.
     Destroy(rec);
@@ -215,5 +214,5 @@ TEST_F(CoreTest, SystemsStepAroundTheComponentsOfAFrame) {
     EXPECT_EQ(j, (Journal{"r:Start", "r:FixedUpdate", "system:OnFixedStep", "system:OnBeforeUpdate", "r:Update",
                           "system:OnUpdate", "r:LateUpdate", "system:OnLateFrame"}));
     recorder->journal = nullptr;
-    engine.reset();   // before the journal the system writes to
+    engine.reset(); // before the journal the system writes to
 }

@@ -1,6 +1,6 @@
-#include "engine/io/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/QualitySettings.h"
+#include "engine/io/Application.h"
 
 #include <gtest/gtest.h>
 

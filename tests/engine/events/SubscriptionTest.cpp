@@ -30,7 +30,7 @@ TEST(Subscription, ADestroyedListenerIsNoLongerCalled) {
     auto gauge = std::make_unique<Gauge>(speed, seen);
     speed.Invoke(1);
     gauge.reset();
-    speed.Invoke(2);  // would call into the freed gauge without its subscription
+    speed.Invoke(2); // would call into the freed gauge without its subscription
     EXPECT_EQ(seen, std::vector<int>{1});
     EXPECT_TRUE(speed.empty());
 }
@@ -47,10 +47,10 @@ TEST(Subscription, EveryWayOfLettingGoRemovesTheHandlerOnce) {
             Subscription s = e.Subscribe([&] { ++first; });
             EXPECT_TRUE(s.active());
             switch (end) {
-                case End::Destroy: break;
-                case End::Reset: s.Reset(); break;
-                case End::AssignAnother: s = e.Subscribe([&] { ++second; }); break;
-                case End::MoveAway: moved.emplace(std::move(s)); break;
+            case End::Destroy: break;
+            case End::Reset: s.Reset(); break;
+            case End::AssignAnother: s = e.Subscribe([&] { ++second; }); break;
+            case End::MoveAway: moved.emplace(std::move(s)); break;
             }
             e.Invoke();
         }
@@ -91,7 +91,7 @@ TEST(Subscription, ReleasingLeavesTheHandlerToTheEventAndCopiesOwnNothing) {
     Event<> e;
     int hits = 0;
     Subscription s = e.Subscribe([&] { ++hits; });
-    Subscription copy = s;  // a listener copied from a template subscribes for itself
+    Subscription copy = s; // a listener copied from a template subscribes for itself
     EXPECT_FALSE(copy.active());
     copy.Reset();
     EventToken token = s.Release();

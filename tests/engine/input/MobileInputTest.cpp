@@ -1,9 +1,10 @@
-#include "engine/core/GameObject.h"
 #include "engine/input/MobileInput.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/vehicle/VehicleSettings.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/UiQuery.h"
-#include "engine/base/Log.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST_F(MobileInputTest, PedalsRiseAndFallAtTheRatesOfTheVehicleSettings) {
     MobileInput::buttons().gas = gas;
     MobileInput::buttons().left = left;
     auto& feel = VehicleSettings::Instance();
-    feel.uiButtonSensitivity = 0.125f;  // 1 + 0.125 x 8 = 2 a second
+    feel.uiButtonSensitivity = 0.125f; // 1 + 0.125 x 8 = 2 a second
     feel.uiButtonGravity = 4.0f;
     Pointer finger;
     finger.Down(*gas->gameObject(), {});
@@ -153,7 +154,7 @@ TEST_F(MobileInputTest, ControllerTypeSwitchesLayoutsAndNotifies) {
     EXPECT_EQ(wheel.inits, 1);
     EXPECT_EQ(touch.disables, 1);
     EXPECT_EQ(gyro.disables, 1);
-    MobileInput::SetController(MobileController::Joystick);  // no layout of its own: nothing switches
+    MobileInput::SetController(MobileController::Joystick); // no layout of its own: nothing switches
     EXPECT_EQ(wheel.disables + touch.inits + gyro.inits, 0);
     EXPECT_EQ(seen, (std::vector<MobileController>{MobileController::SteeringWheel, MobileController::Joystick}));
 
@@ -168,7 +169,7 @@ TEST_F(MobileInputTest, ControllerTypeSwitchesLayoutsAndNotifies) {
     EXPECT_FLOAT_EQ(MobileInput::current()->steerInput, 0.5f);
     finger.Drag({100, 0});
     Step();
-    EXPECT_FLOAT_EQ(MobileInput::current()->steerInput, 1.0f);  // held at the maximum
+    EXPECT_FLOAT_EQ(MobileInput::current()->steerInput, 1.0f); // held at the maximum
 
     MobileInput::SetController(MobileController::Gyro);
     MobileInput::gyroSensitivity = 2.0f;
@@ -224,12 +225,12 @@ TEST_F(MobileInputTest, EveryFieldIsRewrittenBeforeUpdateSoAFilterThereHoldsForT
         float VehicleInputs::*field;
     };
     const Case cases[] = {
-        {"gas", &VehicleInputs::throttleInput},       {"leftBrake", &VehicleInputs::brakeInput},
-        {"right", &VehicleInputs::steerInput},        {"handbrake", &VehicleInputs::handbrakeInput},
-        {"rightNitro", &VehicleInputs::boostInput},   {"leftShield", &VehicleInputs::shieldInput},
+        {"gas", &VehicleInputs::throttleInput},     {"leftBrake", &VehicleInputs::brakeInput},
+        {"right", &VehicleInputs::steerInput},      {"handbrake", &VehicleInputs::handbrakeInput},
+        {"rightNitro", &VehicleInputs::boostInput}, {"leftShield", &VehicleInputs::shieldInput},
     };
     auto& b = MobileInput::buttons();
-    OnScreenButton* all[] = {Button("gas"), Button("leftBrake"), Button("right"),
+    OnScreenButton* all[] = {Button("gas"),       Button("leftBrake"),  Button("right"),
                              Button("handbrake"), Button("rightNitro"), Button("leftShield")};
     b.gas = all[0];
     b.leftBrake = all[1];

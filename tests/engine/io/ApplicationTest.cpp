@@ -1,4 +1,5 @@
 #include "engine/io/Application.h"
+
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
-#include "engine/base/Log.h"
 #include "engine/io/Resources.h"
+
+#include "engine/base/Log.h"
 #include "support/TempDir.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -30,7 +30,7 @@ TEST_F(PrefsTest, ValuesSurviveARestartOfTheStore) {
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 12);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Ann");
-    EXPECT_EQ(PlayerPrefs::GetInt("name", 7), 7);  // wrong type reads as default
+    EXPECT_EQ(PlayerPrefs::GetInt("name", 7), 7); // wrong type reads as default
     PlayerPrefs::DeleteKey("coins");
     PlayerPrefs::Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("coins"));

@@ -1,10 +1,12 @@
 #include "engine/io/WebRequest.h"
+
 #include "support/EngineFixture.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
-#include <gtest/gtest.h>
 #include <thread>
 
 namespace {

@@ -58,7 +58,7 @@ TEST_F(BodyTest, TorqueAndForceAtPointTurnTheBody) {
 TEST_F(BodyTest, ExplosionFallsOffLinearlyAndStopsAtTheRadius) {
     struct Case {
         float distance;
-        float expectedSpeed;   // VelocityChange of 10 × (1 − d / 10)
+        float expectedSpeed; // VelocityChange of 10 × (1 − d / 10)
     };
     for (const Case& c : {Case{0.0f, 10.0f}, Case{5.0f, 5.0f}, Case{10.5f, 0.0f}}) {
         SCOPED_TRACE(c.distance);
@@ -178,7 +178,7 @@ TEST_F(QueryTest, RaycastFirstHitHonoursTriggersAndMasks) {
         std::uint32_t mask;
         QueryTriggerInteraction triggers;
         float maxDistance;
-        const char* expected;   // nullptr: no hit
+        const char* expected; // nullptr: no hit
     };
     const std::uint32_t noObstacle = PhysicsLayers::kAllLayers & ~(1u << kWall);
     const Case cases[] = {
@@ -198,7 +198,8 @@ TEST_F(QueryTest, RaycastFirstHitHonoursTriggersAndMasks) {
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->transform->gameObject()->name(), c.expected);
     }
-    auto wallHit = Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 100, PhysicsLayers::kAllLayers, QueryTriggerInteraction::Ignore);
+    auto wallHit =
+        Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 100, PhysicsLayers::kAllLayers, QueryTriggerInteraction::Ignore);
     ASSERT_TRUE(wallHit);
     EXPECT_NEAR(wallHit->distance, 9.5f, 1e-3f);
     EXPECT_NEAR(wallHit->point.x, 4.5f, 1e-3f);
@@ -212,7 +213,10 @@ TEST_F(QueryTest, RaycastAllSortsByDistanceAndSphereQueriesFindShapes) {
     EXPECT_EQ(all[0].transform->tag(), "Finish");
     EXPECT_EQ(all[1].transform->tag(), "Wall");
     EXPECT_EQ(all[2].transform->gameObject(), far);
-    EXPECT_EQ(Physics::RaycastAll({-5, 0, 0}, {1, 0, 0}, 100, PhysicsLayers::kAllLayers, QueryTriggerInteraction::Ignore).size(), 2u);
+    EXPECT_EQ(
+        Physics::RaycastAll({-5, 0, 0}, {1, 0, 0}, 100, PhysicsLayers::kAllLayers, QueryTriggerInteraction::Ignore)
+            .size(),
+        2u);
 
     auto cast = Physics::SphereCast({5, 0, -10}, 0.5f, {0, 0, 1}, 20);
     ASSERT_TRUE(cast);

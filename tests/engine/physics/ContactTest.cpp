@@ -1,9 +1,9 @@
 #include "PhysicsFixture.h"
-
 #include "engine/time/Time.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace engine;
 using physics_test::ContactJournal;
@@ -79,7 +79,7 @@ TEST_F(ContactTest, TriggerReportsEnterAndExitToBothSides) {
 TEST_F(ContactTest, SwitchingAColliderOffDropsItsContactsWithoutExit) {
     struct Case {
         const char* name;
-        bool disableTrigger;   // else the visiting body's collider
+        bool disableTrigger; // else the visiting body's collider
     };
     for (const Case& c : {Case{"trigger off", true}, Case{"visitor off", false}}) {
         SCOPED_TRACE(c.name);
@@ -119,11 +119,8 @@ TEST_F(ContactTest, LayerMatrixDecidesWhichBodiesTouch) {
         bool touch;
     };
     const Case cases[] = {
-        {"Car", "Car", true},
-        {"Car", "Ghost", false},
-        {"Ghost", "Ghost", false},
-        {"Ghost", "Wall", true},
-        {"Default", "Ghost", true},
+        {"Car", "Car", true},    {"Car", "Ghost", false},    {"Ghost", "Ghost", false},
+        {"Ghost", "Wall", true}, {"Default", "Ghost", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);

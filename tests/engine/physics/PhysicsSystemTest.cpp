@@ -1,7 +1,7 @@
-#include "PhysicsFixture.h"
-
-#include "engine/core/Scene.h"
 #include "engine/physics/PhysicsSystem.h"
+
+#include "PhysicsFixture.h"
+#include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,6 @@ TEST_F(PhysicsSystemTest, AWorldNeverPassesToASceneMadeWhereAFreedOneWas) {
     EXPECT_EQ(system->WorldFor(second, false), nullptr);
     EXPECT_NE(system->WorldFor(second, true), stale);
     second->~Scene();
-    Step();  // drops the worlds of the scenes that are gone
+    Step(); // drops the worlds of the scenes that are gone
     EXPECT_EQ(system->WorldFor(nullptr, true), nullptr);
 }

@@ -282,8 +282,9 @@ TEST_F(DrawingTest, MeshesAreUploadedOnceAndAgainOnlyWhenTheyChange) {
     ASSERT_NE(device, nullptr) << error;
 
     GameObject* a = Cube("A", {-1, 0, 5}, Color::red());
-    Cube("B", {1, 0, 5}, Color::green())->GetComponent<MeshFilter>()->SetSharedMesh(
-        a->GetComponent<MeshFilter>()->sharedMesh());
+    Cube("B", {1, 0, 5}, Color::green())
+        ->GetComponent<MeshFilter>()
+        ->SetSharedMesh(a->GetComponent<MeshFilter>()->sharedMesh());
     const RenderView view = camera->View();
     ASSERT_TRUE(device->RenderToImage(SceneRenderer::Plan(view)).has_value());
     ASSERT_TRUE(device->RenderToImage(SceneRenderer::Plan(view)).has_value());

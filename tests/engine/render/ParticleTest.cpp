@@ -43,7 +43,7 @@ TEST_F(ParticleTest, ChildrenFollowPlayAndStopUnlessToldOtherwise) {
     EXPECT_EQ(sparks->particleCount(), 3);
     explosion->Stop();
     EXPECT_FALSE(sparks->isPlaying());
-    EXPECT_EQ(sparks->particleCount(), 3);  // stopping lets the particles live out
+    EXPECT_EQ(sparks->particleCount(), 3); // stopping lets the particles live out
 }
 
 TEST_F(ParticleTest, SwitchingTheObjectOffClearsTheEffect) {
@@ -54,7 +54,7 @@ TEST_F(ParticleTest, SwitchingTheObjectOffClearsTheEffect) {
     EXPECT_FALSE(fx->isPlaying());
     EXPECT_EQ(fx->particleCount(), 0);
     fx->gameObject()->SetActive(true);
-    fx->Play();  // a pooled effect plays again from the start
+    fx->Play(); // a pooled effect plays again from the start
     EXPECT_EQ(fx->particleCount(), 3);
 }
 

@@ -16,7 +16,11 @@ struct Shape {
 
 TEST(PrimitiveMeshTest, EveryShapeFacesOutwardsWithUnitNormalsAndItsSize) {
     const Shape shapes[] = {
-        {"box", [] { return PrimitiveMesh::Box({2, 1, 4}, 3); }, {2, 1, 4}},
+        {"box",
+         [] {
+             return PrimitiveMesh::Box({2, 1, 4}, 3);
+         },
+         {2, 1, 4}},
         {"cylinder", [] { return PrimitiveMesh::Cylinder(0.5f, 2.0f, 16); }, {1, 2, 1}},
         {"sphere", [] { return PrimitiveMesh::Sphere(1.0f, 16, 8); }, {2, 2, 2}},
         {"capsule", [] { return PrimitiveMesh::Capsule(0.5f, 3.0f, 16); }, {1, 3, 1}},
@@ -30,7 +34,9 @@ TEST(PrimitiveMeshTest, EveryShapeFacesOutwardsWithUnitNormalsAndItsSize) {
         EXPECT_NEAR(Vector3::Distance(centre, Vector3::zero()), 0.0f, 1e-4f);
         for (int axis = 0; axis < 3; ++axis) {
             const float want = axis == 0 ? shape.size.x : axis == 1 ? shape.size.y : shape.size.z;
-            const float got = axis == 0 ? mesh->bounds().size.x : axis == 1 ? mesh->bounds().size.y : mesh->bounds().size.z;
+            const float got = axis == 0   ? mesh->bounds().size.x
+                              : axis == 1 ? mesh->bounds().size.y
+                                          : mesh->bounds().size.z;
             EXPECT_NEAR(got, want, 1e-3f) << "axis " << axis;
         }
         for (Vector3 n : mesh->normals()) EXPECT_NEAR(n.magnitude(), 1.0f, 1e-4f);

@@ -1,5 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+
+#include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"

@@ -81,14 +81,14 @@ TEST_F(PrefabsTest, NamesFindTheirBuilder) {
     Prefabs::Register("Cars/rookie", CountingBuilder(3));
     struct Case {
         const char* name;
-        int speed;  // which builder served it
+        int speed; // which builder served it
     };
     for (const Case& c : {Case{"Cars/sport", 1}, Case{"Cars/Police/van", 2}, Case{"Cars/rookie", 3}}) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(Prefabs::Has(c.name));
         GameObject* copy = Prefabs::Instantiate(c.name);
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->name(), c.name);  // prefix builders get the full name
+        EXPECT_EQ(copy->name(), c.name); // prefix builders get the full name
         EXPECT_EQ(copy->GetComponent<WakeCounter>()->speed, c.speed);
     }
     EXPECT_FALSE(Prefabs::Has("Wheels/w1"));
@@ -169,7 +169,7 @@ TEST_F(PrefabsTest, BuildersMayUseOtherTemplatesButNotThemselves) {
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->transform()->childCount(), 2);
     EXPECT_EQ(builds["Wheel"], 1);
-    EXPECT_EQ(WakeCounter::awakes, 2);  // the car copy's two wheels
+    EXPECT_EQ(WakeCounter::awakes, 2); // the car copy's two wheels
     ASSERT_NE(Prefabs::Instantiate("Wheel"), nullptr);
     EXPECT_EQ(builds["Wheel"], 1);
 

@@ -1,7 +1,8 @@
+#include "engine/scene/SceneManager.h"
+
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ class SceneManagerTest : public testing_support::EngineTest {};
 TEST_F(SceneManagerTest, AsyncSceneLoadReportsProgressInOrder) {
     std::vector<std::string> notes;
     SceneManager::Register("Menu", 1, [](Scene&) { GameObject::Create("menu-root"); });
-    auto loadedToken = SceneManager::sceneLoaded.Subscribe([&](Scene* s, LoadSceneMode) { notes.push_back("loaded " + s->name()); });
+    auto loadedToken =
+        SceneManager::sceneLoaded.Subscribe([&](Scene* s, LoadSceneMode) { notes.push_back("loaded " + s->name()); });
     auto op = SceneManager::LoadSceneAsync("Menu");
     ASSERT_TRUE(op);
     op->allowSceneActivation = false;

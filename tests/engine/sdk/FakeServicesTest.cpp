@@ -1,7 +1,8 @@
-#include <thread>
+#include "engine/testing/FakeServices.h"
 
 #include "ServiceFixture.h"
-#include "engine/testing/FakeServices.h"
+
+#include <thread>
 
 using namespace engine;
 
@@ -74,7 +75,8 @@ TEST_F(FakeServicesTest, AdShowScriptsPlayTheirEventsInOrder) {
     Frames(1);
     EXPECT_TRUE(network->IsReady(AdFormat::Rewarded));
 
-    network->show(AdFormat::Rewarded) = AdShowScript::Steps({AdShowStep::Opened, AdShowStep::Closed, AdShowStep::Rewarded});
+    network->show(AdFormat::Rewarded) =
+        AdShowScript::Steps({AdShowStep::Opened, AdShowStep::Closed, AdShowStep::Rewarded});
     network->Show(AdFormat::Rewarded, "revive");
     EXPECT_FALSE(network->IsReady(AdFormat::Rewarded)); // a shown ad is used up
     Frames(1);

@@ -1,8 +1,3 @@
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "ServiceFixture.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -10,6 +5,11 @@
 #include "engine/sdk/OfflineAnalytics.h"
 #include "engine/sdk/OfflinePlatform.h"
 #include "engine/sdk/OfflineRemoteConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
 
 using namespace engine;
 
@@ -29,7 +29,8 @@ using OfflineServices = ServiceTest;
 TEST_F(OfflineServices, AnalyticsAndAttributionWriteOneJsonLinePerEvent) {
     OfflineAnalytics analytics;
     OfflineAttribution attribution;
-    const std::vector<AnalyticsParameter> params{{"stage", std::int64_t{2}}, {"ratio", 0.5}, {"mode", std::string("race")}};
+    const std::vector<AnalyticsParameter> params{
+        {"stage", std::int64_t{2}}, {"ratio", 0.5}, {"mode", std::string("race")}};
 
     analytics.LogEvent("before_collection", params); // collection is off until switched on
     analytics.SetCollectionEnabled(true);
@@ -90,8 +91,9 @@ TEST_F(OfflineServices, RemoteConfigWithoutFileFetchesNothingNew) {
 }
 
 TEST_F(OfflineServices, RemoteConfigReadsItsFileOverTheDefaults) {
-    ASSERT_TRUE(Files::WriteAtomic(dir.path() / RemoteConfigFileName,
-                                   R"({"carCount": 7, "gameFlowMode": "1", "forceInterEverywhere": true, "tip": "go"})"));
+    ASSERT_TRUE(
+        Files::WriteAtomic(dir.path() / RemoteConfigFileName,
+                           R"({"carCount": 7, "gameFlowMode": "1", "forceInterEverywhere": true, "tip": "go"})"));
     OfflineRemoteConfig config;
     config.SetDefaults({{"carCount", "5"}, {"healthPlayer", "100"}}, {});
     auto result = FetchAndActivate(config);
@@ -121,14 +123,22 @@ TEST_F(OfflineServices, MalformedRemoteConfigFileIsReportedOnceAndChangesNothing
 }
 
 TEST(ConfigValue, TypedViewsParseOrGiveNothing) {
-    struct Case { const char* text; std::optional<std::int64_t> number; std::optional<bool> flag; };
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> number;
+        std::optional<bool> flag;
+    };
     const Case cases[] = {
-        {"42", 42, std::nullopt},          {" -7 ", -7, std::nullopt},
-        {"1", 1, true},                    {"0", 0, false},
-        {"True", std::nullopt, true},      {"off", std::nullopt, false},
+        {"42", 42, std::nullopt},
+        {" -7 ", -7, std::nullopt},
+        {"1", 1, true},
+        {"0", 0, false},
+        {"True", std::nullopt, true},
+        {"off", std::nullopt, false},
         {"9223372036854775807", INT64_MAX, std::nullopt},
         {"9223372036854775808", std::nullopt, std::nullopt},
-        {"1.5", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         ConfigValue value(c.text);

@@ -1,12 +1,12 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include "engine/base/ProcessState.h"
 #include "engine/io/Application.h"
 #include "engine/io/MainThread.h"
 #include "engine/sdk/Services.h"
 #include "engine/time/Time.h"
 #include "support/TempDir.h"
+
+#include <gtest/gtest.h>
 
 /// A fresh data folder, clock and main-thread queue for each test.
 class ServiceTest : public ::testing::Test {

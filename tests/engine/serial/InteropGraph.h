@@ -39,7 +39,9 @@ inline Root BuildSmall() {
     }
     r.vehicles.push_back(nullptr);
     r.scores = {3, 1, 4, 1, 5};
-    r.names = {"alpha", std::nullopt, shared, "\xc3\xbc" "ber"};
+    r.names = {"alpha", std::nullopt, shared,
+               "\xc3\xbc"
+               "ber"};
     auto w = std::make_shared<Wheel>();
     w->id = 1;
     w->name = "slick";

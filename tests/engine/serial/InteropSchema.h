@@ -29,7 +29,10 @@ struct ItemBase {
     bool isUnlocked = false;
 };
 inline void Describe(ClassDef<ItemBase>& c) {
-    c.Name("ItemBase").Field("id", &ItemBase::id).Field("name", &ItemBase::name).Field("isUnlocked", &ItemBase::isUnlocked);
+    c.Name("ItemBase")
+        .Field("id", &ItemBase::id)
+        .Field("name", &ItemBase::name)
+        .Field("isUnlocked", &ItemBase::isUnlocked);
 }
 
 struct Upgrade {

@@ -1,11 +1,10 @@
 // Interop with the reference serializer: mono's BinaryFormatter writes the
 // graph of cs/Interop.cs, our reader reads it; our writer writes the graph and
 // the reference program reads it back and prints it.
-#include "tests/engine/serial/InteropGraph.h"
-
 #include "engine/io/Files.h"
 #include "engine/serial/NrbfReader.h"
 #include "support/TempDir.h"
+#include "tests/engine/serial/InteropGraph.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // The reader on streams written by hand from the published format: what the
 // reference serializer does not emit, and the hardening against bad input.
+#include "engine/serial/NrbfReader.h"
 #include "tests/engine/serial/InteropSchema.h"
 #include "tests/engine/serial/StreamBuilder.h"
-
-#include "engine/serial/NrbfReader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,13 @@ namespace {
 std::vector<std::uint8_t> PrefixedUpgrade() {
     StreamBuilder s;
     s.Header().Library(2, "Game");
-    s.U8(5).I32(1).Str("Upgrade").I32(3).Str("UpgradeBase+level").Str("UpgradeBase+<price>k__BackingField").Str("factor");
+    s.U8(5)
+        .I32(1)
+        .Str("Upgrade")
+        .I32(3)
+        .Str("UpgradeBase+level")
+        .Str("UpgradeBase+<price>k__BackingField")
+        .Str("factor");
     s.U8(0).U8(0).U8(0).U8(8).U8(9).U8(6).I32(2);
     s.I32(12).I32(34).I32(0).F64(0.5);
     s.End();
@@ -54,7 +59,8 @@ TEST(SerialReader, ReadsArraysWithLowerBounds) {
     const ArrayObject* grid = read.graph->Find(3)->AsArray();
     EXPECT_EQ(grid->arrayType, BinaryArrayType::RectangularOffset);
     EXPECT_EQ(grid->lowerBounds, (std::vector<std::int32_t>{1, -1}));
-    EXPECT_EQ(grid->values, (std::vector<Value>{std::string("a"), std::monostate{}, std::string("a"), std::monostate{}}));
+    EXPECT_EQ(grid->values,
+              (std::vector<Value>{std::string("a"), std::monostate{}, std::string("a"), std::monostate{}}));
 }
 
 TEST(SerialReader, RefusesBadStreamsWithAReason) {
@@ -74,14 +80,19 @@ TEST(SerialReader, RefusesBadStreamsWithAReason) {
         {"wrong header", StreamBuilder().U8(1).I32(1).I32(-1).I32(1).I32(0).End().bytes, "header"},
         {"wrong version", StreamBuilder().U8(0).I32(1).I32(-1).I32(2).I32(0).End().bytes, "version"},
         {"no message end", StreamBuilder().Header().U8(6).I32(1).Str("x").bytes, "truncated"},
-        {"string longer than the stream", StreamBuilder().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0x7F).bytes, "truncated"},
-        {"string length prefix too long", StreamBuilder().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(1).bytes, "prefix"},
+        {"string longer than the stream", StreamBuilder().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0x7F).bytes,
+         "truncated"},
+        {"string length prefix too long",
+         StreamBuilder().Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(1).bytes, "prefix"},
         {"negative array length", StreamBuilder().Header().U8(15).I32(1).I32(-1).U8(8).End().bytes, "out of range"},
-        {"array longer than the stream", StreamBuilder().Header().U8(15).I32(1).I32(1000).U8(8).End().bytes, "bytes left"},
-        {"member count beyond the stream", StreamBuilder().Header().U8(4).I32(1).Str("C").I32(100000).bytes, "out of range"},
+        {"array longer than the stream", StreamBuilder().Header().U8(15).I32(1).I32(1000).U8(8).End().bytes,
+         "bytes left"},
+        {"member count beyond the stream", StreamBuilder().Header().U8(4).I32(1).Str("C").I32(100000).bytes,
+         "out of range"},
         {"rank out of range", StreamBuilder().Header().U8(7).I32(1).U8(2).I32(1000).bytes, "rank"},
         {"null run past the end", StreamBuilder().Header().U8(16).I32(1).I32(2).U8(13).U8(3).End().bytes, "null run"},
-        {"reference to a missing object", StreamBuilder().Header().U8(16).I32(1).I32(1).U8(9).I32(77).End().bytes, "missing object 77"},
+        {"reference to a missing object", StreamBuilder().Header().U8(16).I32(1).I32(1).U8(9).I32(77).End().bytes,
+         "missing object 77"},
         {"root missing", StreamBuilder().Header(5).U8(6).I32(1).Str("x").End().bytes, "missing object 5"},
         {"id used twice", StreamBuilder().Header().U8(6).I32(1).Str("x").U8(6).I32(1).Str("y").End().bytes, "twice"},
         {"class id before its class", StreamBuilder().Header().U8(1).I32(1).I32(9).End().bytes, "no earlier class"},

@@ -1,9 +1,8 @@
-#include "tests/engine/serial/InteropGraph.h"
-#include "tests/engine/serial/StreamBuilder.h"
-
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
 #include "engine/serial/Schema.h"
+#include "tests/engine/serial/InteropGraph.h"
+#include "tests/engine/serial/StreamBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +167,8 @@ TEST(SerialRoundTrip, TypedGraphKeepsValuesAndSharing) {
         EXPECT_EQ(b.grade, a.grade);
         EXPECT_EQ(b.money, a.money);
         EXPECT_EQ(b.tag, a.tag);
-        EXPECT_EQ(std::tie(b.b, b.sb, b.s, b.us, b.ui, b.ul, b.Rank), std::tie(a.b, a.sb, a.s, a.us, a.ui, a.ul, a.Rank));
+        EXPECT_EQ(std::tie(b.b, b.sb, b.s, b.us, b.ui, b.ul, b.Rank),
+                  std::tie(a.b, a.sb, a.s, a.us, a.ui, a.ul, a.Rank));
     }
     EXPECT_EQ(r.current, r.vehicles[1]);
     EXPECT_EQ(r.scores, original.scores);
@@ -184,9 +184,11 @@ TEST(SerialRoundTrip, TypedGraphKeepsValuesAndSharing) {
 
 TEST(SerialRoundTrip, MissingMembersKeepDefaultsAndUnknownOnesAreSkipped) {
     // An Upgrade written with a member the record does not know and without "factor".
-    auto layout = std::make_shared<ClassLayout>(ClassLayout{
-        "Upgrade", "Lib", {"level", "extra", "price"},
-        {Prim(PrimitiveType::Int32), {BinaryType::String, {}, {}, {}}, Prim(PrimitiveType::Int64)}});
+    auto layout = std::make_shared<ClassLayout>(
+        ClassLayout{"Upgrade",
+                    "Lib",
+                    {"level", "extra", "price"},
+                    {Prim(PrimitiveType::Int32), {BinaryType::String, {}, {}, {}}, Prim(PrimitiveType::Int64)}});
     Graph g;
     g.objects.emplace(1, Object{ClassObject{layout, {std::int32_t{4}, std::string("?"), std::int64_t{99}}, false}});
     g.root = ObjectRef{1};

@@ -1,8 +1,7 @@
-#include "tests/engine/serial/InteropGraph.h"
-
 #include "engine/io/Files.h"
 #include "engine/serial/NrbfReader.h"
 #include "support/TempDir.h"
+#include "tests/engine/serial/InteropGraph.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

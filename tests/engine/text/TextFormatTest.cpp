@@ -13,21 +13,41 @@ TEST(TextFormatTest, FloatPatternsRoundHalvesAwayFromZero) {
         const char* expected;
     };
     const Case cases[] = {
-        {2.25f, "#0.0", "2.3"},   {2.35f, "#0.0", "2.4"},    {-2.25f, "#0.0", "-2.3"}, {-0.5f, "#0", "-1"},
-        {0.5f, "#0", "1"},        {1.5f, "#0", "2"},         {2.5f, "#0", "3"},        {-0.4f, "#0", "0"},
-        {-0.04f, "#0.0", "0.0"},  {3.14159f, "#0.00", "3.14"}, {7.0f, "#00", "07"},    {123.0f, "#00", "123"},
-        {5.25f, "#00.0", "05.3"}, {0.05f, "0.0", "0.1"},     {12.0f, "0.0", "12.0"},   {9.96f, "#0.0", "10.0"},
-        {99.5f, "#0", "100"},     {0.999f, "#0.00", "1.00"}, {7.0f, "000", "007"},     {41.0f, "#000", "041"},
-        {2.5f, "F0", "3"},        {-3.5f, "F0", "-4"},       {1.005f, "F2", "1.01"},   {62.4f, "00", "62"},
-        {16777217.0f, "#0", "16777220"}, {1234567.0f, "N0", "1,234,567"},
+        {2.25f, "#0.0", "2.3"},
+        {2.35f, "#0.0", "2.4"},
+        {-2.25f, "#0.0", "-2.3"},
+        {-0.5f, "#0", "-1"},
+        {0.5f, "#0", "1"},
+        {1.5f, "#0", "2"},
+        {2.5f, "#0", "3"},
+        {-0.4f, "#0", "0"},
+        {-0.04f, "#0.0", "0.0"},
+        {3.14159f, "#0.00", "3.14"},
+        {7.0f, "#00", "07"},
+        {123.0f, "#00", "123"},
+        {5.25f, "#00.0", "05.3"},
+        {0.05f, "0.0", "0.1"},
+        {12.0f, "0.0", "12.0"},
+        {9.96f, "#0.0", "10.0"},
+        {99.5f, "#0", "100"},
+        {0.999f, "#0.00", "1.00"},
+        {7.0f, "000", "007"},
+        {41.0f, "#000", "041"},
+        {2.5f, "F0", "3"},
+        {-3.5f, "F0", "-4"},
+        {1.005f, "F2", "1.01"},
+        {62.4f, "00", "62"},
+        {16777217.0f, "#0", "16777220"},
+        {1234567.0f, "N0", "1,234,567"},
     };
-    for (const Case& c : cases) EXPECT_EQ(TextFormat::Format(c.value, c.format), c.expected) << c.value << " " << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFormat::Format(c.value, c.format), c.expected) << c.value << " " << c.format;
 }
 
 TEST(TextFormatTest, DoublesIntegersAndLargeValues) {
     EXPECT_EQ(TextFormat::Format(1e20, "#0"), "100000000000000000000");
     EXPECT_EQ(TextFormat::Format(-1234.5, "N0"), "-1,235");
-    EXPECT_EQ(TextFormat::Format(2.675, "#0.00"), "2.68");  // 15 digits first: 2.67500000000000
+    EXPECT_EQ(TextFormat::Format(2.675, "#0.00"), "2.68"); // 15 digits first: 2.67500000000000
     EXPECT_EQ(TextFormat::Format(1234567.891, "N2"), "1,234,567.89");
     EXPECT_EQ(TextFormat::Format(7, "000"), "007");
     EXPECT_EQ(TextFormat::Format(-7, "000"), "-007");
@@ -63,7 +83,7 @@ TEST(TextFormatTest, CompositePatterns) {
 
 TEST(TextFormatTest, AsciiCaseOnly) {
     EXPECT_EQ(TextFormat::ToLowerAscii("City RACE-1"), "city race-1");
-    EXPECT_EQ(TextFormat::ToLowerAscii("\xC3\x80X"), "\xC3\x80x");  // non-ASCII bytes stay
+    EXPECT_EQ(TextFormat::ToLowerAscii("\xC3\x80X"), "\xC3\x80x"); // non-ASCII bytes stay
     EXPECT_EQ(TextFormat::ToUpperAscii("lap 2"), "LAP 2");
 }
 
@@ -74,9 +94,9 @@ TEST(TextFormatTest, InvariantParsing) {
         float value;
     };
     const Case floats[] = {
-        {"3.5", true, 3.5f}, {" -2 ", true, -2.0f}, {"+4", true, 4.0f},  {"1e3", true, 1000.0f},
-        {"1,5", false, 0},   {"inf", false, 0},     {"nan", false, 0},   {"", false, 0},
-        {"0x10", false, 0},  {"1e999", false, 0},   {"--1", false, 0},   {"2.5abc", false, 0},
+        {"3.5", true, 3.5f}, {" -2 ", true, -2.0f}, {"+4", true, 4.0f}, {"1e3", true, 1000.0f},
+        {"1,5", false, 0},   {"inf", false, 0},     {"nan", false, 0},  {"", false, 0},
+        {"0x10", false, 0},  {"1e999", false, 0},   {"--1", false, 0},  {"2.5abc", false, 0},
     };
     for (const Case& c : floats) {
         float v = -99.0f;
@@ -102,11 +122,13 @@ TEST(TextFormatTest, CodePointCountCountsCharactersNotBytes) {
     const Case cases[] = {
         {"", 0},
         {"hello world!", 12},
-        {"caf\xC3\xA9", 4},                 // two-byte e acute
-        {"\xE2\x82\xAC" "10", 3},            // three-byte euro sign
-        {"\xF0\x9F\x9A\x97", 1},            // four-byte car
-        {"\x80\x80", 0},                    // stray continuation bytes start nothing
-        {"\xC3", 1},                        // a cut sequence still counts as one
+        {"caf\xC3\xA9", 4}, // two-byte e acute
+        {"\xE2\x82\xAC"
+         "10",
+         3},                     // three-byte euro sign
+        {"\xF0\x9F\x9A\x97", 1}, // four-byte car
+        {"\x80\x80", 0},         // stray continuation bytes start nothing
+        {"\xC3", 1},             // a cut sequence still counts as one
     };
     for (const Case& c : cases) EXPECT_EQ(engine::TextFormat::CodePointCount(c.text), c.count) << c.text;
 }

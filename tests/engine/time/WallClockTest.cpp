@@ -15,7 +15,7 @@ TEST(DateTime, TicksMatchTheCalendar) {
     EXPECT_EQ(d.Second(), 7);
     EXPECT_EQ(d.Millisecond(), 250);
     EXPECT_EQ(d.Format("yyyy-MM-dd HH:mm:ss.fff"), "2024-02-29 13:45:07.250");
-    EXPECT_EQ(DateTime::FromParts(2001, 1, 1).DayOfWeek(), 1);  // a Monday
+    EXPECT_EQ(DateTime::FromParts(2001, 1, 1).DayOfWeek(), 1); // a Monday
     EXPECT_EQ(DateTime::FromParts(1, 1, 1).Ticks(), 0);
     WallClock::SetUtcSource([] { return DateTime::FromParts(2030, 6, 1, 12).Ticks(); });
     WallClock::SetLocalOffset([](std::int64_t) { return 3600; });

@@ -1,6 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/camera/LookAtConstraint.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "support/EngineFixture.h"
 
@@ -25,7 +25,7 @@ TEST_F(SceneAnimationTest, TweenAnimationPlaysOnStartOrWhenAskedAndRestartsFromW
     anim->Play();
     Frames(61);
     EXPECT_NEAR(point->transform()->position().x, 10.0f, 1e-3f);
-    anim->Play();  // relative: another 10 m from here
+    anim->Play(); // relative: another 10 m from here
     Frames(31);
     EXPECT_NEAR(point->transform()->position().x, 15.0f, 0.2f);
     anim->Kill();
@@ -36,7 +36,7 @@ TEST_F(SceneAnimationTest, TweenAnimationPlaysOnStartOrWhenAskedAndRestartsFromW
     spin->animationType = TweenAnimationType::Scale;
     spin->endValue = {2, 2, 2};
     spin->duration = 0.5f;
-    Frames(40);  // played by itself at start
+    Frames(40); // played by itself at start
     EXPECT_EQ(spin->transform()->localScale(), (Vector3{2, 2, 2}));
 }
 
@@ -51,7 +51,7 @@ TEST_F(SceneAnimationTest, LookAtConstraintFacesTheWeightedMeanOfItsSources) {
     Step();
     EXPECT_NEAR(lines->transform()->forward().z, 1.0f, 1e-4f);
 
-    lines->SetSource(1, {b->transform(), 1.0f});  // now halfway between A and B
+    lines->SetSource(1, {b->transform(), 1.0f}); // now halfway between A and B
     Step();
     Vector3 f = lines->transform()->forward();
     EXPECT_NEAR(f.x, f.z, 1e-4f);
@@ -66,7 +66,7 @@ TEST_F(SceneAnimationTest, LookAtConstraintFacesTheWeightedMeanOfItsSources) {
     Destroy(b);
     Step();
     Quaternion held = lines->transform()->rotation();
-    Step();  // no live source: the rotation stays
+    Step(); // no live source: the rotation stays
     EXPECT_EQ(lines->transform()->rotation(), held);
 }
 

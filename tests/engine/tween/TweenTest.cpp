@@ -39,13 +39,13 @@ TEST_F(TweenTest, StopModesByTargetAndById) {
     struct Case {
         TweenStop how;
         bool byId;
-        float value;  // after stopping at half way
+        float value; // after stopping at half way
         int completes;
         int updatesAdded;
     };
     const Case cases[] = {
-        {TweenStop::Kill, false, 5.0f, 0, 0},     {TweenStop::Kill, true, 5.0f, 0, 0},
-        {TweenStop::Complete, false, 10.0f, 1, 1}, {TweenStop::Complete, true, 10.0f, 1, 1},
+        {TweenStop::Kill, false, 5.0f, 0, 0},       {TweenStop::Kill, true, 5.0f, 0, 0},
+        {TweenStop::Complete, false, 10.0f, 1, 1},  {TweenStop::Complete, true, 10.0f, 1, 1},
         {TweenStop::JumpToEnd, false, 10.0f, 0, 0}, {TweenStop::JumpToEnd, true, 10.0f, 0, 0},
     };
     for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST_F(TweenTest, InactiveTargetKeepsTweeningAndDestroyedTargetEndsSilently) {
     EXPECT_EQ(counts.update, 1);
 
     Destroy(go);
-    engine->Step(0.1f);  // destroyed at the end of this frame
+    engine->Step(0.1f); // destroyed at the end of this frame
     engine->Step(0.1f);
     engine->Step(1.0f);
     EXPECT_EQ(counts.update, 2);
@@ -161,10 +161,10 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalsAndCallbacks) {
     EXPECT_FLOAT_EQ(s.duration(), 3.5f);
 
     engine->Step(0.5f);
-    EXPECT_FLOAT_EQ(t.localPosition().x, 275.0f);  // took its start when reached
+    EXPECT_FLOAT_EQ(t.localPosition().x, 275.0f); // took its start when reached
     EXPECT_FLOAT_EQ(t.localScale().x, 1.5f);
     engine->Step(1.5f);
-    EXPECT_FLOAT_EQ(t.localPosition().x, 0.0f);  // second move starts from 50
+    EXPECT_FLOAT_EQ(t.localPosition().x, 0.0f); // second move starts from 50
     EXPECT_EQ(journal, (std::vector<std::string>{"first"}));
     engine->Step(1.0f);
     EXPECT_FLOAT_EQ(t.localPosition().x, -50.0f);
@@ -193,7 +193,8 @@ TEST_F(TweenTest, DelayedCallAndStartAfterDelay) {
     int called = 0;
     float value = 0.0f;
     Counts counts;
-    Tweens::DelayedCall(1.0f, [&] { ++called; }, true);
+    Tweens::DelayedCall(
+        1.0f, [&] { ++called; }, true);
     CountedFloat(value, 1.0f, 1.0f, counts).SetDelay(0.5f);
     engine->Step(0.4f);
     EXPECT_EQ(counts.start, 0);
@@ -229,14 +230,14 @@ TEST(EaseTest, KnownValuesAndEnds) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},      {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutCubic, 0.25f, 0.0625f},
-        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InSine, 1.0f, 1.0f},   {Ease::OutBounce, 1.0f, 1.0f},
-        {Ease::InOutCirc, 0.5f, 0.5f},   {Ease::Unset, 0.5f, 0.75f},      {Ease::InBack, 0.0f, 0.0f},
+        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InSine, 1.0f, 1.0f},     {Ease::OutBounce, 1.0f, 1.0f},
+        {Ease::InOutCirc, 0.5f, 0.5f},      {Ease::Unset, 0.5f, 0.75f},     {Ease::InBack, 0.0f, 0.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-5f) << static_cast<int>(c.ease);
-    EXPECT_LT(EaseValue(Ease::InBack, 0.2f), 0.0f);       // backs off first
-    EXPECT_GT(EaseValue(Ease::OutElastic, 0.2f), 1.0f);   // overshoots
+    EXPECT_LT(EaseValue(Ease::InBack, 0.2f), 0.0f);     // backs off first
+    EXPECT_GT(EaseValue(Ease::OutElastic, 0.2f), 1.0f); // overshoots
     EXPECT_EQ(EaseFromName("InOutCubic"), Ease::InOutCubic);
 }
 

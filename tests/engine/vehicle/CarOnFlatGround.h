@@ -2,7 +2,6 @@
 // A car of the test factory parked on a flat 6 km square, and helpers that
 // drive it in 0.02 s frames (one fixed step each).
 #include "../physics/PhysicsFixture.h"
-
 #include "engine/testing/CarFactory.h"
 #include "engine/vehicle/RaycastVehicleController.h"
 

@@ -15,7 +15,7 @@ protected:
         EngineTest::SetUp();
         car = GameObject::Create("Car")->AddComponent<FakeVehicleController>();
         car->SetMaxNitro(2);
-        car->SetNitroDrainRate(1);   // tank units read as seconds of nitro
+        car->SetNitroDrainRate(1); // tank units read as seconds of nitro
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 50 + 0.5f); ++i) engine->Step(0.02f);
@@ -38,7 +38,7 @@ TEST_F(FakeVehicleTest, ClickModeTakesAChargeFillsTheTankAndRunsUntilEmpty) {
     Seconds(1.0f);
     EXPECT_FALSE(car->nitroActive());
 
-    car->inputs()->boostInput = 1;   // no charge left
+    car->inputs()->boostInput = 1; // no charge left
     Seconds(0.1f);
     EXPECT_FALSE(car->nitroActive());
     EXPECT_EQ(car->EffectiveTopSpeed(), car->maxSpeed());

@@ -2,13 +2,13 @@
 // handbrake, steering at parking speed and what held before. Each test
 // prints its figures ("[feel] ...").
 #include "CarOnFlatGround.h"
-
 #include "engine/base/Random.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <vector>
-#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -48,10 +48,11 @@ TEST_F(VehicleFeelTest, SpeedIsAlongTheHeadingSignedAndSetSpeedDrivesAlongIt) {
         const float risingAfterOneStep = car->rigidbody()->velocity().y;
         Simulate(0.98f);
         const Vector3 moved = car->transform()->position() - start;
-        std::printf("[feel] yaw %.0f: parked speed %.3f km/h, SetSpeed(100) gives %.1f km/h, up %.2f m/s, "
-                    "%.1f m ahead, %.2f m high after 1 s\n",
-                    yaw, parked, car->speed(), risingAfterOneStep, Vector3::Dot(moved, car->transform()->forward()),
-                    car->transform()->position().y);
+        std::printf(
+            "[feel] yaw %.0f: parked speed %.3f km/h, SetSpeed(100) gives %.1f km/h, up %.2f m/s, "
+            "%.1f m ahead, %.2f m high after 1 s\n",
+            yaw, parked, car->speed(), risingAfterOneStep, Vector3::Dot(moved, car->transform()->forward()),
+            car->transform()->position().y);
         EXPECT_LT(std::fabs(parked), 0.05f) << "a parked car reads 0";
         EXPECT_LT(std::fabs(risingAfterOneStep), 1.0f) << "not launched upwards";
         EXPECT_GT(Vector3::Dot(moved, car->transform()->forward()), 24.0f);
@@ -142,9 +143,10 @@ TEST_F(VehicleFeelTest, TheHandbrakeLocksTheRearWheelsSlidesToAStopAndTurnsTheCa
         yaws[handbrake] = Yaw();
         car->inputs()->handbrakeInput = 0;
     }
-    std::printf("[feel] handbrake alone from 100 km/h: %.0f m (rear wheel slip %.0f %% of the speed); "
-                "yaw after 1.5 s of full lock at 60 km/h: %.0f° without, %.0f° with the handbrake\n",
-                distance, rearSlipShare * 100, yaws[0], yaws[1]);
+    std::printf(
+        "[feel] handbrake alone from 100 km/h: %.0f m (rear wheel slip %.0f %% of the speed); "
+        "yaw after 1.5 s of full lock at 60 km/h: %.0f° without, %.0f° with the handbrake\n",
+        distance, rearSlipShare * 100, yaws[0], yaws[1]);
     EXPECT_GE(distance, 80.0f);
     EXPECT_LE(distance, 120.0f);
     EXPECT_GT(rearSlipShare, 0.9f) << "locked rear wheels slide";
@@ -182,7 +184,8 @@ TEST_F(VehicleFeelTest, SteeringSensitivityScalesResponseAndTheAngleAtSpeedNotTh
         }
         r.angleAt100 = angles.back();
         // Time to 90 % of the angle it settles at.
-        const auto reached = std::find_if(angles.begin(), angles.end(), [&](float a) { return a >= 0.9f * r.angleAt100; });
+        const auto reached =
+            std::find_if(angles.begin(), angles.end(), [&](float a) { return a >= 0.9f * r.angleAt100; });
         r.steerSeconds = 0.02f * static_cast<float>(reached - angles.begin() + 1);
         *car->inputs() = VehicleInputs{};
         return r;
@@ -192,10 +195,12 @@ TEST_F(VehicleFeelTest, SteeringSensitivityScalesResponseAndTheAngleAtSpeedNotTh
     // The shipped car models lock their front wheels at 35°.
     car->SetMaxSteerAngle(35);
     const Result model = run(0.44f);
-    std::printf("[feel] turning radius at 10 km/h: %.1f m (sensitivity 1), %.1f m (0.44), %.1f m (0.44, 35° lock); "
-                "angle at 100 km/h "
-                "%.1f° / %.1f°, 90 %% of it in %.2f s / %.2f s\n",
-                full.radius, first.radius, model.radius, full.angleAt100, first.angleAt100, full.steerSeconds, first.steerSeconds);
+    std::printf(
+        "[feel] turning radius at 10 km/h: %.1f m (sensitivity 1), %.1f m (0.44), %.1f m (0.44, 35° lock); "
+        "angle at 100 km/h "
+        "%.1f° / %.1f°, 90 %% of it in %.2f s / %.2f s\n",
+        full.radius, first.radius, model.radius, full.angleAt100, first.angleAt100, full.steerSeconds,
+        first.steerSeconds);
     for (float radius : {full.radius, first.radius, model.radius}) {
         EXPECT_GE(radius, 5.0f);
         EXPECT_LE(radius, 7.0f);

@@ -1,12 +1,12 @@
 #include "CarOnFlatGround.h"
-
 #include "engine/physics/Collision.h"
 #include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -33,7 +33,7 @@ TEST_F(VehicleTest, ReachesItsTopSpeedAndNoMoreThenStopsUnderBrake) {
     }
     EXPECT_GT(stoppedAfter, 1.5f) << "no instant stop";
     EXPECT_LT(stoppedAfter, 4.0f);
-    Drive(3);   // brake held at a standstill: reverse
+    Drive(3); // brake held at a standstill: reverse
     EXPECT_EQ(car->direction(), -1);
     EXPECT_EQ(car->currentGear(), -1);
     EXPECT_LT(car->forwardSpeed(), -5.0f);
@@ -126,7 +126,7 @@ TEST_F(VehicleTest, SpeedLimitAndTopSpeedMultiplierHold) {
 
 TEST_F(VehicleTest, NitroAddsSpeedWhileItLastsAndDrains) {
     car->SetMaxSpeed(100);
-    car->SetMaxNitro(30);   // 3 s at the default drain of 10 units a second
+    car->SetMaxNitro(30); // 3 s at the default drain of 10 units a second
     car->SetCurrentNitro(30);
     car->inputs()->throttleInput = 1;
     Drive(25);
@@ -162,8 +162,8 @@ TEST_F(VehicleTest, HeavyImpactTearsOffAWheelAndRepairPutsItBack) {
     EXPECT_GE(collisions, 1);
     EXPECT_GE(reported, 1);
     EXPECT_FALSE(car->damage().repaired);
-    const auto detached = std::count_if(car->wheels().begin(), car->wheels().end(),
-                                        [](const VehicleWheel& w) { return w.detached; });
+    const auto detached =
+        std::count_if(car->wheels().begin(), car->wheels().end(), [](const VehicleWheel& w) { return w.detached; });
     EXPECT_EQ(detached, car->damage().detachedWheels);
     EXPECT_EQ(detached, reported);
 

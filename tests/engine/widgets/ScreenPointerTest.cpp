@@ -1,12 +1,13 @@
 // Presses at screen positions, as a mouse or a finger in the window gives
 // them, reach the topmost widget there through the pointer events.
+#include "engine/widgets/ScreenPointer.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/RectTransform.h"
-#include "engine/widgets/ScreenPointer.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Slider.h"
@@ -96,7 +97,7 @@ TEST_F(ScreenPointerTest, TopmostWidgetTakesThePress) {
     Tap({100, 100});
     EXPECT_EQ(above, 1);
     EXPECT_EQ(below, 0);
-    Tap({70, 100});  // outside the smaller one
+    Tap({70, 100}); // outside the smaller one
     EXPECT_EQ(below, 1);
 
     // A canvas with a higher sorting order lies on top.
@@ -141,7 +142,7 @@ TEST_F(ScreenPointerTest, ScrollViewportClipsPressesOutsideIt) {
     view->AddComponent<ScrollRect>();
     // A list item partly scrolled out of the viewport (which spans 50..150).
     MakeButton("Item", view, {50, 100}, {80, 40}, clicks);
-    Tap({100, 160});  // the item's part above the viewport
+    Tap({100, 160}); // the item's part above the viewport
     EXPECT_EQ(clicks, 0);
     Tap({100, 140});
     EXPECT_EQ(clicks, 1);

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(UiTest, RectPositionsFollowAnchorsPivotAndParents) {
-    Screen::SetResolution(540, 960);  // half the reference: scale 0.5
+    Screen::SetResolution(540, 960); // half the reference: scale 0.5
     GameObject* root = CanvasRoot();
     RectTransform* canvas = root->GetComponent<RectTransform>();
     EXPECT_FLOAT_EQ(root->GetComponent<Canvas>()->scaleFactor(), 0.5f);
@@ -105,15 +105,13 @@ TEST_F(UiTest, ToggleGroupKeepsOneOnAndNotifies) {
     struct Case {
         int press;
         bool allowSwitchOff;
-        const char* states;  // after the press
+        const char* states; // after the press
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {0, false, "100", {"A+"}},
-        {1, false, "010", {"A-", "B+"}},  // the others go off before the new one reports
-        {1, false, "010", {}},            // the last one on stays on
-        {1, true, "000", {"B-"}},
-        {2, true, "001", {"C+"}},
+        {0, false, "100", {"A+"}}, {1, false, "010", {"A-", "B+"}}, // the others go off before the new one reports
+        {1, false, "010", {}},                                      // the last one on stays on
+        {1, true, "000", {"B-"}},  {2, true, "001", {"C+"}},
     };
     for (const Case& c : cases) {
         journal.clear();
@@ -133,7 +131,7 @@ TEST_F(UiTest, ToggleGroupKeepsOneOnAndNotifies) {
 TEST_F(UiTest, LayoutsPlaceActiveChildrenOnly) {
     struct Case {
         const char* kind;
-        std::vector<Vector2> expected;  // upper-left corners of the active children
+        std::vector<Vector2> expected; // upper-left corners of the active children
     };
     const Case cases[] = {
         {"horizontal", {{10, -5}, {130, -5}, {250, -5}}},
@@ -239,7 +237,7 @@ TEST_F(UiTest, SliderClampsAndRoundsAndCounterTweenFormats) {
     int dirty = 0;
     auto dirtySubscription = text->layoutDirty.Subscribe([&] { ++dirty; });
     TweenNumber(*text, 0.0f, 100.0f, 0.5f).SetEase(Ease::Linear);
-    for (int i = 0; i < 15; ++i) Step();  // a quarter second
+    for (int i = 0; i < 15; ++i) Step(); // a quarter second
     EXPECT_EQ(text->text(), "50");
     Tweens::Complete(text);
     EXPECT_EQ(text->text(), "100");

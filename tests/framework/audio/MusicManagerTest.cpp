@@ -1,12 +1,13 @@
-#include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
+#include "framework/audio/MusicManager.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "framework/core/GameStateManager.h"
 #include "framework/audio/AudioListenerTarget.h"
-#include "framework/audio/MusicManager.h"
+#include "framework/core/GameStateManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ class MusicManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Time::SetTimeScale(0);  // fades run on the unscaled clock
+        engine::Time::SetTimeScale(0); // fades run on the unscaled clock
     }
     MusicManager* Music(const std::function<void(MusicManager&)>& configure = {}) {
         engine::ActivationScope scope;
@@ -58,7 +59,7 @@ TEST_F(MusicManagerTest, SwitchingTracksOnUnscaledTime) {
     engine->RunSeconds(0.3f);
     EXPECT_EQ(MusicManager::currrentClip()->name, "menu");
     EXPECT_LT(source->volume, 0.75f);
-    engine->RunSeconds(0.3f);  // past the 0.55 s stop
+    engine->RunSeconds(0.3f); // past the 0.55 s stop
     EXPECT_EQ(MusicManager::currrentClip()->name, "race");
     EXPECT_EQ(source->clip->name, "race");
     EXPECT_TRUE(MusicManager::IsPlaying());
@@ -100,7 +101,7 @@ TEST_F(MusicManagerTest, ToggleOffSilencesThePlayingTrack) {
     EXPECT_EQ(MusicManager::Volume(), 0.75f);
     EXPECT_EQ(source->volume, 0.75f);
     EXPECT_TRUE(MusicManager::IsPlaying());
-    EXPECT_EQ(source->playCount(), 1);  // resumed, not restarted
+    EXPECT_EQ(source->playCount(), 1); // resumed, not restarted
 }
 
 TEST_F(MusicManagerTest, ListenerFollowsStatesAndSurvivesRaceSceneUnload) {
@@ -130,7 +131,7 @@ TEST_F(MusicManagerTest, ListenerFollowsStatesAndSurvivesRaceSceneUnload) {
     EXPECT_EQ(listener->transform()->parent(), camera->transform());
     EXPECT_EQ(listener->transform()->localPosition(), engine::Vector3(0, 1, 3));
 
-    engine::SceneManager::LoadScene("Race");  // a restart
+    engine::SceneManager::LoadScene("Race"); // a restart
     Step();
     Step();
     ASSERT_TRUE(alive);

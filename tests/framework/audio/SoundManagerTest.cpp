@@ -1,10 +1,11 @@
-#include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/io/PlayerPrefs.h"
+#include "framework/audio/SoundManager.h"
+
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "framework/audio/SoundFX.h"
-#include "framework/audio/SoundManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST_F(SoundManagerTest, EffectsByName) {
     SoundManager::Play("sfx_click");
     EXPECT_EQ(SoundManager::allSounds().at("sfx_click"), cached);
     EXPECT_EQ(TempPlayers("sfx_click"), 2);
-    engine->RunSeconds(0.3f);  // the clip lasts 0.15 s
+    engine->RunSeconds(0.3f); // the clip lasts 0.15 s
     EXPECT_EQ(TempPlayers("sfx_click"), 0);
 
     SoundManager::Play("no_such_sound");
@@ -76,17 +77,17 @@ TEST_F(SoundManagerTest, PoolIsUsedFirstThenTemporaryPlayers) {
     Manager(true, 2);
     Step();
     ASSERT_EQ(SoundManager::soundObjList().size(), 2u);
-    EXPECT_EQ(SoundManager::allSounds().size(), 11u);  // the shipped manifest
+    EXPECT_EQ(SoundManager::allSounds().size(), 11u); // the shipped manifest
 
     SoundManager::Play("sfx_unlock");
     SoundManager::Play("sfx_unlock");
     EXPECT_EQ(PooledPlaying(), 2);
     EXPECT_EQ(TempPlayers("sfx_unlock"), 0);
-    SoundManager::Play("sfx_unlock");  // pool busy
+    SoundManager::Play("sfx_unlock"); // pool busy
     EXPECT_EQ(TempPlayers("sfx_unlock"), 1);
     engine->RunSeconds(1.0f);
     EXPECT_EQ(TempPlayers("sfx_unlock"), 1);
-    engine->RunSeconds(0.4f);  // after the clip's 1.2 s
+    engine->RunSeconds(0.4f); // after the clip's 1.2 s
     EXPECT_EQ(TempPlayers("sfx_unlock"), 0);
     EXPECT_EQ(PooledPlaying(), 0);
 
@@ -94,7 +95,7 @@ TEST_F(SoundManagerTest, PoolIsUsedFirstThenTemporaryPlayers) {
     engine::Destroy(SoundManager::instance()->gameObject());
     Step();
     EXPECT_TRUE(SoundManager::soundObjList().empty());
-    SoundManager::Play("sfx_unlock");  // no manager: nothing
+    SoundManager::Play("sfx_unlock"); // no manager: nothing
     EXPECT_EQ(TempPlayers("sfx_unlock"), 0);
 }
 
@@ -126,7 +127,7 @@ TEST_F(SoundManagerTest, StoredVolumeToggleAndMissingFolder) {
     source->clip = engine::AudioClips::Load("Sounds/sfx_timer_0");
     auto* fx = fxObject->AddComponent<SoundFX>();
     fx->Play();
-    fx->Play();  // still playing: ignored
+    fx->Play(); // still playing: ignored
     EXPECT_EQ(source->playCount(), 1);
     EXPECT_EQ(source->volume, 0.8f);
 }

@@ -1,8 +1,9 @@
+#include "framework/audio/VibrationManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Toggle.h"
-#include "framework/audio/VibrationManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,11 @@ TEST_F(VibrationManagerTest, RequestsAreRateLimitedAndIgnoredWhileOff) {
     EXPECT_GT(accepted, started);
 
     Advance(0.05f);
-    VibrationManager::Vibrate(1);  // 0.05 s later: ignored
+    VibrationManager::Vibrate(1); // 0.05 s later: ignored
     EXPECT_EQ(VibrationManager::lastTime(), accepted);
 
     Advance(0.2f);
-    VibrationManager::Vibrate(0);  // power 0 is never a request
+    VibrationManager::Vibrate(0); // power 0 is never a request
     EXPECT_EQ(VibrationManager::lastTime(), accepted);
 
     VibrationManager::SetIsOn(0);
@@ -53,7 +54,7 @@ TEST_F(VibrationManagerTest, RequestsAreRateLimitedAndIgnoredWhileOff) {
     EXPECT_EQ(VibrationManager::lastTime(), accepted);
 
     VibrationManager::SetIsOn(1);
-    VibrationManager::Vibrate(7);  // unknown power still counts as a request
+    VibrationManager::Vibrate(7); // unknown power still counts as a request
     EXPECT_EQ(VibrationManager::lastTime(), engine::Time::time());
 }
 
@@ -65,7 +66,7 @@ TEST_F(VibrationManagerTest, SettingsToggleShowsAndChangesTheSetting) {
     auto* manager = settings->AddComponent<VibrationManager>();
     manager->vibrationsToggle = toggle;
     manager->SetEnabled(false);
-    manager->SetEnabled(true);  // enabling shows the stored setting and listens
+    manager->SetEnabled(true); // enabling shows the stored setting and listens
     EXPECT_FALSE(toggle->isOn());
 
     EXPECT_TRUE(toggle->Press());
@@ -74,7 +75,7 @@ TEST_F(VibrationManagerTest, SettingsToggleShowsAndChangesTheSetting) {
     toggle->Press();
     EXPECT_EQ(VibrationManager::IsOn(), 0);
 
-    manager->SetEnabled(false);  // a disabled manager no longer follows the switch
+    manager->SetEnabled(false); // a disabled manager no longer follows the switch
     toggle->Press();
     EXPECT_EQ(VibrationManager::IsOn(), 0);
     manager->SetEnabled(true);

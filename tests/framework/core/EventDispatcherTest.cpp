@@ -1,5 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "framework/core/EventDispatcher.h"
+
+#include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,15 @@ public:
 
 TEST_F(EventDispatcherTest, StagesRunEarlyNormalLateAndACallbackRegisteredTwiceRunsTwice) {
     std::vector<std::string> calls;
-    DispatcherCallback early([&](const std::any& p) { calls.push_back("early " + std::to_string(std::any_cast<int>(p))); });
+    DispatcherCallback early(
+        [&](const std::any& p) { calls.push_back("early " + std::to_string(std::any_cast<int>(p))); });
     DispatcherCallback normal([&](const std::any&) { calls.push_back("normal"); });
     Dispatcher().RegisterListener(7, early, DispatcherType::Late);
     Dispatcher().RegisterListener(7, normal, DispatcherType::Normal);
     Dispatcher().RegisterListener(7, early, DispatcherType::Early);
-    Dispatcher().RegisterListener(7, normal, static_cast<DispatcherType>(5));  // unknown stage: ignored
+    Dispatcher().RegisterListener(7, normal, static_cast<DispatcherType>(5)); // unknown stage: ignored
     Dispatcher().PostEvent(7, 3);
-    Dispatcher().PostEvent(8, 3);  // never registered
+    Dispatcher().PostEvent(8, 3); // never registered
     EXPECT_EQ(calls, (std::vector<std::string>{"early 3", "normal", "early 3"}));
 }
 
@@ -46,7 +48,7 @@ TEST_F(EventDispatcherTest, RemovalClearsEveryStageAndThePostDropsTheEmptyEntry)
     Dispatcher().RegisterListener(1, other, DispatcherType::Normal);
     Dispatcher().RemoveListener(1, callback);
     Dispatcher().RemoveListener(1, other);
-    EXPECT_EQ(Dispatcher().earlyListeners().count(1), 1u);  // kept until the next post
+    EXPECT_EQ(Dispatcher().earlyListeners().count(1), 1u); // kept until the next post
     Dispatcher().PostEvent(1);
     EXPECT_EQ(hits, 0);
     EXPECT_TRUE(Dispatcher().earlyListeners().empty());
@@ -64,7 +66,7 @@ TEST_F(EventDispatcherTest, MethodCallbacksCompareByTargetAndMethodAndSkipDestro
     EXPECT_EQ(a->hits, 0);
     EXPECT_EQ(b->hits, 1);
     DestroyImmediate(b->gameObject());
-    Dispatcher().PostEvent(2);  // b is gone: skipped, no crash
+    Dispatcher().PostEvent(2); // b is gone: skipped, no crash
     EXPECT_EQ(Dispatcher().normalListeners().count(2), 0u) << "the dead listener is dropped, not kept";
 }
 

@@ -1,7 +1,7 @@
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/events/ActionList.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/events/ActionList.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/GameStateListener.h"
 #include "framework/core/GameStateListeners.h"
@@ -19,7 +19,7 @@ namespace {
 struct Notification {
     GameState current;
     GameState last;
-    int data;  // -1 when empty
+    int data; // -1 when empty
     friend bool operator==(const Notification&, const Notification&) = default;
 };
 
@@ -29,8 +29,9 @@ int DataOf(const std::any& data) { return data.has_value() ? std::any_cast<int>(
 class StateJournal {
 public:
     StateJournal() {
-        token_ = GameStateManager::OnGameStateChanged.Subscribe(
-            [this](GameState c, GameState l, const std::any& d) { entries.push_back({c, l, DataOf(d)}); });
+        token_ = GameStateManager::OnGameStateChanged.Subscribe([this](GameState c, GameState l, const std::any& d) {
+            entries.push_back({c, l, DataOf(d)});
+        });
     }
     std::vector<Notification> entries;
 
@@ -142,12 +143,10 @@ TEST_F(GameStateTest, HandlersMayUnsubscribeOrDestroyOtherListenersDuringANotifi
 }
 
 TEST_F(GameStateTest, ASecondManagerInALaterSceneDestroysItsOwnObject) {
-    SceneManager::Register("Start", 0, [](Scene&) {
-        GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
-    });
-    SceneManager::Register("Menu", 1, [](Scene&) {
-        GameObject::Create("Duplicate")->AddComponent<GameStateManager>();
-    });
+    SceneManager::Register("Start", 0,
+                           [](Scene&) { GameObject::Create("GameStateManager")->AddComponent<GameStateManager>(); });
+    SceneManager::Register("Menu", 1,
+                           [](Scene&) { GameObject::Create("Duplicate")->AddComponent<GameStateManager>(); });
     SceneManager::LoadScene("Start");
     GameStateManager* first = GameStateManager::instance();
     GameStateManager::Init();
@@ -196,6 +195,6 @@ TEST_F(GameStateTest, ListenersRunOnlyTheFirstRecordOfAStateAndLogIt) {
     GameStateManager::Play();
     EXPECT_EQ(calls, (std::vector<std::string>{"on enable in None", "play first"}));
     EXPECT_EQ(capture.Count("Hud Play [Hud.GameObject.SetActive]"), 1);
-    GameStateManager::Pause();  // no record: nothing
+    GameStateManager::Pause(); // no record: nothing
     EXPECT_EQ(calls.size(), 2u);
 }

@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/Singletons.h"
@@ -72,9 +72,9 @@ TEST_F(SingletonTest, DuplicatesFollowTheirBase) {
     host->AddComponent<probe::Persistent>();
     Step();
     EXPECT_EQ(probe::Lazy::Instance(), lazy);
-    EXPECT_EQ(GameObject::Find("lazy copy"), nullptr);  // the whole object went
+    EXPECT_EQ(GameObject::Find("lazy copy"), nullptr); // the whole object went
     EXPECT_EQ(probe::Persistent::Instance(), persistent);
-    ASSERT_NE(GameObject::Find("host"), nullptr);       // only the component went
+    ASSERT_NE(GameObject::Find("host"), nullptr); // only the component went
     EXPECT_EQ(host->GetComponent<probe::Persistent>(), nullptr);
 }
 
@@ -86,9 +86,9 @@ TEST_F(SingletonTest, LazyBasesReturnNothingAfterQuitForTheRestOfTheRun) {
     LogCapture capture;
     EXPECT_EQ(probe::Lazy::Instance(), nullptr);
     EXPECT_EQ(probe::Persistent::Instance(), nullptr);
-    EXPECT_EQ(capture.Count(LogLevel::Warning,
-                            "[Singleton] Singleton was already destroyed by quiting game. Returning null"),
-              2);
+    EXPECT_EQ(
+        capture.Count(LogLevel::Warning, "[Singleton] Singleton was already destroyed by quiting game. Returning null"),
+        2);
     // A component made by hand after quit does not become the instance either.
     GameObject::Create("late")->AddComponent<probe::Lazy>();
     EXPECT_EQ(probe::Lazy::Instance(), nullptr);

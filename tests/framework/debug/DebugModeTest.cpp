@@ -1,7 +1,8 @@
-#include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/io/PlayerPrefs.h"
 #include "framework/debug/DebugMode.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
 #include "framework/notices/Toast.h"
 #include "support/EngineFixture.h"
 
@@ -56,9 +57,9 @@ TEST_F(DebugModeTest, TheTenthTapSwitchesOnWithAToastAndTheEleventhOff) {
 TEST_F(DebugModeTest, TheStoredSwitchSurvivesARestartAndTheSetterComparesWithTheStore) {
     DebugMode::SetIsOn(true);
     engine::PlayerPrefs::Reload();
-    DebugMode::isOn = false;  // a new run's mirror
+    DebugMode::isOn = false; // a new run's mirror
     EXPECT_TRUE(DebugMode::IsOn());
-    DebugMode::SetIsOn(true);  // already stored: nothing
+    DebugMode::SetIsOn(true); // already stored: nothing
     EXPECT_EQ(changes, std::vector<bool>{true});
 
     // Changed behind the mirror's back: the setter still sees the stored value.
@@ -88,7 +89,7 @@ TEST_F(DebugModeTest, TapsWithoutTheComponentOnlyWarnAndListenersFollowTheSwitch
     auto* listener = object->AddComponent<DebugModeListenner>();
     listener->debugIsOn.AddListener([&] { shown.push_back("on"); });
     listener->debugIsOff.AddListener([&] { shown.push_back("off"); });
-    object->SetActive(true);  // enabled while on: runs debugIsOn at once
+    object->SetActive(true); // enabled while on: runs debugIsOn at once
     DebugMode::SetIsOn(false);
     EXPECT_EQ(shown, (std::vector<std::string>{"on", "off"}));
 }

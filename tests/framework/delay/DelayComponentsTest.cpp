@@ -1,6 +1,7 @@
+#include "framework/delay/DelayComponents.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "framework/delay/DelayComponents.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,14 @@ TEST_F(DelayComponentsTest, DelayedActionsRunOnUnscaledTimeEachAfterItsFullDelay
 
     event->DoActionDelay(0.0f);
     event->DoActionDelay(-1.0f);
-    EXPECT_EQ(ranAt.size(), 2u);  // in the same call
+    EXPECT_EQ(ranAt.size(), 2u); // in the same call
 
     ranAt.clear();
     engine::Time::SetTimeScale(0.0f);
     event->DoAction();
     engine->RunSeconds(0.5f);
     event->DoAction();
-    object->SetActive(false);  // keeps running on an inactive object
+    object->SetActive(false); // keeps running on an inactive object
     engine->RunSeconds(1.6f);
     ASSERT_EQ(ranAt.size(), 2u);
     EXPECT_NEAR(ranAt[0], 1.0f, 0.05f);
@@ -38,7 +39,7 @@ TEST_F(DelayComponentsTest, DelayedActionsRunOnUnscaledTimeEachAfterItsFullDelay
 
     event->DoAction();
     engine::DestroyImmediate(object);
-    engine->RunSeconds(1.5f);  // gone with its object
+    engine->RunSeconds(1.5f); // gone with its object
     EXPECT_EQ(ranAt.size(), 2u);
 }
 

@@ -1,5 +1,6 @@
-#include "framework/extensions/MathExtension.h"
 #include "framework/extensions/MovementExtend.h"
+
+#include "framework/extensions/MathExtension.h"
 
 #include <gtest/gtest.h>
 

@@ -25,10 +25,10 @@ TEST_F(RendererExtendTest, SharedAndOwnMaterials) {
     b->sharedMaterial = shared;
 
     ColorExtend::SetColor(a, Color::red());
-    EXPECT_EQ(b->sharedMaterial->color, Color::red());  // every renderer sharing it changes
+    EXPECT_EQ(b->sharedMaterial->color, Color::red()); // every renderer sharing it changes
     const Color faded = ColorExtend::SetAlpha(a, 0.5f);
     EXPECT_EQ(faded, Color(1, 0, 0, 0.5f));
-    EXPECT_NE(a->sharedMaterial, shared);  // a took its own copy
+    EXPECT_NE(a->sharedMaterial, shared); // a took its own copy
     EXPECT_EQ(shared->color, Color::red());
 
     const engine::Gradient gradient({{Color::black(), 0}, {Color::white(), 1}}, {{1, 0}, {1, 1}});
@@ -45,7 +45,7 @@ TEST_F(RendererExtendTest, PropertyBlockTweenLeavesTheMaterialAlone) {
     MaterialPropertyBlockExtend::DOColorBlock(renderer, "_EmissionColor", Color::black(), Color::green(), 0.5f);
     engine::MaterialPropertyBlock block;
     renderer->GetPropertyBlock(block);
-    EXPECT_FALSE(block.HasColor("_EmissionColor"));  // not applied before the first step
+    EXPECT_FALSE(block.HasColor("_EmissionColor")); // not applied before the first step
     Step();
     renderer->GetPropertyBlock(block);
     EXPECT_TRUE(block.HasColor("_EmissionColor"));
@@ -64,16 +64,28 @@ TEST_F(RendererExtendTest, SpriteSizingSwitchesDrawMode) {
         engine::Vector2 size;
     };
     const std::vector<Case> cases = {
-        {SpriteDrawMode::Simple, [](engine::SpriteRenderer* r) { SpriteRendererExtend::SetSize(r, 3, 4); },
-         SpriteDrawMode::Sliced, {3, 4}},
-        {SpriteDrawMode::Tiled, [](engine::SpriteRenderer* r) { SpriteRendererExtend::SetSize(r, {5, 6}); },
-         SpriteDrawMode::Sliced, {5, 6}},
-        {SpriteDrawMode::Simple, [](engine::SpriteRenderer* r) { SpriteRendererExtend::SetSizeX(r, 3); },
-         SpriteDrawMode::Tiled, {3, 2}},
-        {SpriteDrawMode::Sliced, [](engine::SpriteRenderer* r) { SpriteRendererExtend::SetSizeX(r, 3); },
-         SpriteDrawMode::Sliced, {3, 2}},
-        {SpriteDrawMode::Simple, [](engine::SpriteRenderer* r) { SpriteRendererExtend::SetSizeY(r, 7); },
-         SpriteDrawMode::Tiled, {1, 7}},
+        {SpriteDrawMode::Simple,
+         [](engine::SpriteRenderer* r) { SpriteRendererExtend::SetSize(r, 3, 4); },
+         SpriteDrawMode::Sliced,
+         {3, 4}},
+        {SpriteDrawMode::Tiled,
+         [](engine::SpriteRenderer* r) {
+             SpriteRendererExtend::SetSize(r, {5, 6});
+         },
+         SpriteDrawMode::Sliced,
+         {5, 6}},
+        {SpriteDrawMode::Simple,
+         [](engine::SpriteRenderer* r) { SpriteRendererExtend::SetSizeX(r, 3); },
+         SpriteDrawMode::Tiled,
+         {3, 2}},
+        {SpriteDrawMode::Sliced,
+         [](engine::SpriteRenderer* r) { SpriteRendererExtend::SetSizeX(r, 3); },
+         SpriteDrawMode::Sliced,
+         {3, 2}},
+        {SpriteDrawMode::Simple,
+         [](engine::SpriteRenderer* r) { SpriteRendererExtend::SetSizeY(r, 7); },
+         SpriteDrawMode::Tiled,
+         {1, 7}},
     };
     for (const Case& c : cases) {
         auto* sprite = GameObject::Create("Bar")->AddComponent<engine::SpriteRenderer>();

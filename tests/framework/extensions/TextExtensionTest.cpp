@@ -1,7 +1,8 @@
+#include "framework/extensions/TextExtension.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Graphic.h"
-#include "framework/extensions/TextExtension.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST_F(TextExtensionTest, CountsOnScaledTimeThenPops) {
     EXPECT_LT(halfway, 100);
     engine->Step(0.3f);
     EXPECT_EQ(text->text(), "100");
-    EXPECT_EQ(done, 0);  // the pop runs first
+    EXPECT_EQ(done, 0); // the pop runs first
     engine->Step(0.1f);
     EXPECT_GT(text->transform()->localScale().x, 1.0f);
     engine->RunSeconds(0.5f);
@@ -39,8 +40,8 @@ TEST_F(TextExtensionTest, CountsOnScaledTimeThenPops) {
 
     TextExtension::DONumber(text, 3, 7.6f, 0.2f, "#0", nullptr);
     engine->RunSeconds(0.3f);
-    EXPECT_EQ(text->text(), "8");  // "#0" rounds halves and above up
-    TextExtension::DONumber(nullptr, 0, 1);  // no text: nothing
+    EXPECT_EQ(text->text(), "8");           // "#0" rounds halves and above up
+    TextExtension::DONumber(nullptr, 0, 1); // no text: nothing
 }
 
 TEST_F(TextExtensionTest, ACallOnARunningNumberFinishesItWithoutPopOrCompletion) {

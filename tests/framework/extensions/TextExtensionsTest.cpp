@@ -29,8 +29,8 @@ TEST(ColorExtendTest, AlphaAndHexText) {
     const std::vector<Case> cases = {
         {Color::red(), 255, "FF0000FF"},
         {Color(0.5f, 0.25f, 1.0f, 1.0f), 128, "8040FF80"},
-        {Color(-1.0f, 2.0f, 0.0f, 1.0f), 0, "00FF0000"},  // channels limited to [0, 1]
-        {Color(nan, 1.0f, nan, 1.0f), 255, "00FF00FF"},   // NaN counts as 0
+        {Color(-1.0f, 2.0f, 0.0f, 1.0f), 0, "00FF0000"}, // channels limited to [0, 1]
+        {Color(nan, 1.0f, nan, 1.0f), 255, "00FF00FF"},  // NaN counts as 0
         {Color(1, 1, 1, 1), 300, "FFFFFFFF"},
     };
     for (const Case& c : cases) EXPECT_EQ(ColorExtend::ConverterColor(c.c, c.alpha), c.hex) << c.hex;
@@ -50,9 +50,9 @@ TEST(StringExtendTest, RegexToIdTable) {
         {"City Race", "city_race"},
         {"CityRace", "cityrace"},
         {"ISTANBUL", "istanbul"},
-        {"\xC4\xB1zmir Drift", "izmir_drift"},   // dotless ı becomes i
+        {"\xC4\xB1zmir Drift", "izmir_drift"}, // dotless ı becomes i
         {"Stage 01", "stage_01"},
-        {"Caf\xC3\x89", "caf\xC3\x89"},            // non-ASCII letters are kept as they are
+        {"Caf\xC3\x89", "caf\xC3\x89"}, // non-ASCII letters are kept as they are
     };
     for (const Case& c : cases) EXPECT_EQ(StringExtend::RegexToId(c.name), c.id) << c.name;
 }

@@ -1,8 +1,9 @@
-#include "engine/core/GameObject.h"
-#include "framework/extensions/ShapeTransform.h"
 #include "framework/extensions/TransformExtend.h"
-#include "framework/pool/ObjectPool.h"
+
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "framework/extensions/ShapeTransform.h"
+#include "framework/pool/ObjectPool.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,8 @@ TEST_F(TransformExtendTest, ScaleTweensRunOnScaledTimeAndKeepOtherAxes) {
     Transform* t = GameObject::Create("t")->transform();
     t->SetLocalScale({1, 2, 3});
     int done = 0;
-    TransformExtend::DOLocalScaleY(t, 4, 0.5f, [&] { ++done; }, engine::Ease::Linear);
+    TransformExtend::DOLocalScaleY(
+        t, 4, 0.5f, [&] { ++done; }, engine::Ease::Linear);
     engine::Time::SetTimeScale(0);
     Frames(60);
     EXPECT_EQ(t->localScale(), Vector3(1, 2, 3));
@@ -114,7 +116,7 @@ TEST_F(TransformExtendTest, ClearChildReturnsChildrenToThePool) {
     GameObject* model = GameObject::Create("Item");
     model->SetActive(false);
     Transform* list = GameObject::Create("List")->transform();
-    EXPECT_EQ(TransformExtend::ClearChild(list), list);  // no children: unchanged
+    EXPECT_EQ(TransformExtend::ClearChild(list), list); // no children: unchanged
 
     Base::ObjectPool::CreatePool(model, 0);
     for (int i = 0; i < 3; ++i) Base::ObjectPool::Spawn(model, list);

@@ -1,8 +1,9 @@
+#include "framework/items/ItemDatas.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/WallClock.h"
-#include "framework/items/ItemDatas.h"
 #include "framework/items/LevelData.h"
 #include "framework/items/UpgradeItem.h"
 #include "support/EngineFixture.h"
@@ -83,7 +84,7 @@ TEST_F(ItemDatasTest, SettingCurrentMovesTheSelectionLogsAndAnnouncesOnce) {
     token.Reset();
     EXPECT_FALSE(first->isSelected);
     EXPECT_TRUE(second->isSelected);
-    EXPECT_FALSE(second->isOwner);  // owned by the next read
+    EXPECT_FALSE(second->isOwner); // owned by the next read
     EXPECT_EQ(capture.Count("game.ItemData Current OnChanged b"), 1);
     EXPECT_EQ(announced, std::vector<std::string>{"b"});
     EXPECT_TRUE(items.current()->isOwner);
@@ -95,7 +96,7 @@ TEST_F(ItemDatasTest, LookupsFallBackToTheCurrentItemAndNothingOnAnEmptyCollecti
     EXPECT_EQ(IdOf(items.GetById("zzz")), "a");
     EXPECT_EQ(IdOf(items.GetByname("B")), "b");
     EXPECT_EQ(IdOf(items.GetByname("zzz")), "a");
-    EXPECT_EQ(IdOf(items.GetDiffirentBy(nullptr, true)), "a");  // none unlocked: the current item
+    EXPECT_EQ(IdOf(items.GetDiffirentBy(nullptr, true)), "a"); // none unlocked: the current item
     EXPECT_EQ(IdOf(items.GetDiffirentBy(items.list[0].get(), false)), "b");
 
     ItemDatas<ItemData> empty;
@@ -154,10 +155,10 @@ TEST_F(ItemDatasTest, SavedFormRoundTripsIntoAFreshWorkingCopy) {
     played.list[0]->isOwner = false;
 
     std::vector<ItemData> saved = played.saveList();
-    ASSERT_EQ(saved.size(), 3u);  // "a" was never unlocked, paid or owned
+    ASSERT_EQ(saved.size(), 3u); // "a" was never unlocked, paid or owned
     EXPECT_EQ(saved[1].id, "c");
-    EXPECT_EQ(saved[1]._timeTrial, 0);  // the trial is not carried
-    EXPECT_EQ(saved[1].name, "");       // nor anything but the saved fields
+    EXPECT_EQ(saved[1]._timeTrial, 0); // the trial is not carried
+    EXPECT_EQ(saved[1].name, "");      // nor anything but the saved fields
 
     ItemDatas<ItemData> reloaded(authored);
     reloaded.UpdateFromSaveData(saved);
@@ -225,7 +226,7 @@ TEST_F(ItemDatasTest, IdsIndexesResetAndFavourite) {
     EXPECT_EQ(reset.count, 0);
     EXPECT_FALSE(reset.isUnlocked || reset.isOwner);
     EXPECT_EQ(reset.isOwnerPay, 0);
-    EXPECT_TRUE(reset.isSelected);  // untouched
+    EXPECT_TRUE(reset.isSelected); // untouched
 }
 
 TEST_F(ItemDatasTest, ATrialOf24HoursSurvivesARestartOfThePreferenceStore) {
@@ -279,7 +280,7 @@ TEST(LevelAndUpgradeRecords, FormulasWithTheDefaultFigures) {
     EXPECT_FLOAT_EQ(level.process(), 1500.0f);
     EXPECT_EQ(level.level(), 2);
     level._level = 12;
-    EXPECT_EQ(level.level(), 10);  // capped on read
+    EXPECT_EQ(level.level(), 10); // capped on read
     level.processStep = 50;
     EXPECT_EQ(level.processComplete(), 1500);
 

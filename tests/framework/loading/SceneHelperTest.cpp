@@ -1,12 +1,13 @@
-#include "engine/core/GameObject.h"
+#include "framework/loading/SceneHelper.h"
+
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/core/GameStateManager.h"
-#include "framework/notices/LoadingProgress.h"
 #include "framework/loading/LoadScene.h"
-#include "framework/loading/SceneHelper.h"
+#include "framework/notices/LoadingProgress.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST_F(SceneHelperTest, AnUnknownSceneOrNoSwitcherEndsInFalse) {
     DestroyImmediate(SceneHelper::instance()->gameObject());
     std::optional<bool> result;
     SceneHelper::LoadScene("Menu", [&](bool ok) { result = ok; });
-    EXPECT_EQ(result, false);  // at once
+    EXPECT_EQ(result, false); // at once
 }
 
 TEST_F(SceneHelperTest, ASceneThatGoesAwayBeforeActivationTimesOutAfterThreeSeconds) {
@@ -95,7 +96,8 @@ TEST_F(SceneHelperTest, RequestsRunOneAtATimeInOrderEvenAtTimeScaleZero) {
     Time::SetTimeScale(0.0f);
     std::vector<std::string> results;
     SceneHelper::LoadScene("Menu", [&](bool ok) { results.push_back(std::string("Menu ") + (ok ? "ok" : "failed")); });
-    SceneHelper::LoadScene("GamePlay", [&](bool ok) { results.push_back(std::string("GamePlay ") + (ok ? "ok" : "failed")); });
+    SceneHelper::LoadScene("GamePlay",
+                           [&](bool ok) { results.push_back(std::string("GamePlay ") + (ok ? "ok" : "failed")); });
     engine->RunUntil([&] { return results.size() == 2; }, 600);
     EXPECT_EQ(results, (std::vector<std::string>{"Menu ok", "GamePlay ok"}));
     EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Base", "GamePlay"}));
@@ -128,8 +130,8 @@ TEST_F(SceneHelperTest, LoadSceneFollowsTheGameStateAndIgnoresALoadWhileOneRuns)
     auto* switcher = GameObject::Create("LoadScene")->AddComponent<game::LoadScene>();
     switcher->gameplayScene = "GamePlay";
     switcher->showRoomName = "Menu";
-    switcher->OnDataLoaded();  // requests Main: the menu
-    switcher->LoadSceneByName("GamePlay");  // ignored: a load runs
+    switcher->OnDataLoaded();              // requests Main: the menu
+    switcher->LoadSceneByName("GamePlay"); // ignored: a load runs
     Frames(10);
     EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Base", "Menu"}));
     Base::GameStateManager::Init();
@@ -141,5 +143,5 @@ TEST_F(SceneHelperTest, LoadSceneFollowsTheGameStateAndIgnoresALoadWhileOneRuns)
     Base::GameStateManager::Restart();
     Frames(10);
     EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Base", "GamePlay"}));
-    EXPECT_NE(SceneManager::GetSceneByName("GamePlay")->handle(), raceHandle);  // loaded again
+    EXPECT_NE(SceneManager::GetSceneByName("GamePlay")->handle(), raceHandle); // loaded again
 }

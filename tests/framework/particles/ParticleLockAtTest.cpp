@@ -1,6 +1,7 @@
+#include "framework/particles/ParticleLockAt.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/particles/ParticleLockAt.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +44,13 @@ TEST_F(ParticleLockAtTest, DriftsFreelyThenHomesInDuringItsLastSecond) {
     EXPECT_EQ(homing->StartLifetime(), 5.0f);
     effect->bursts = {{0.0f, 1}};
     homing->Emit(start, goal, {}, false);
-    EXPECT_EQ(effect->bursts.size(), 1u);  // an empty list keeps the configured bursts
+    EXPECT_EQ(effect->bursts.size(), 1u); // an empty list keeps the configured bursts
     ASSERT_EQ(effect->particleCount(), 1);
 
     engine->RunSeconds(3.9f);
     std::vector<engine::Particle> live(1);
     effect->GetParticles(live);
-    EXPECT_EQ(live[0].position, Vector3(-2, -3, 0));  // k stays 0 before the last second
+    EXPECT_EQ(live[0].position, Vector3(-2, -3, 0)); // k stays 0 before the last second
     EXPECT_TRUE(doneCounts.empty());
 
     int framesToArrive = 0;
@@ -57,15 +58,15 @@ TEST_F(ParticleLockAtTest, DriftsFreelyThenHomesInDuringItsLastSecond) {
         Step();
         ++framesToArrive;
     }
-    EXPECT_LT(framesToArrive, 65);  // ends on arrival, before its lifetime runs out
+    EXPECT_LT(framesToArrive, 65); // ends on arrival, before its lifetime runs out
     EXPECT_EQ(doneCounts, std::vector<int>{1});
     EXPECT_EQ(targets, 1);
 }
 
 TEST_F(ParticleLockAtTest, EndingsAreReportedOncePerParticle) {
     homing->Emit(start, goal, {{0.0f, 3}}, false);
-    homing->distanceToKill = 0;  // they end by lifetime, all in the same frame
-    homing->posZ = 7;            // never on the target itself
+    homing->distanceToKill = 0; // they end by lifetime, all in the same frame
+    homing->posZ = 7;           // never on the target itself
     ASSERT_EQ(effect->particleCount(), 3);
     int frames = 0;
     while (doneCounts.empty() && frames++ < 400) Step();
@@ -85,7 +86,7 @@ TEST_F(ParticleLockAtTest, NoTargetPlaysWithoutSteeringAndRotationFacesTarget) {
     engine->RunSeconds(4.5f);
     std::vector<engine::Particle> live(1);
     ASSERT_EQ(effect->GetParticles(live), 1);
-    EXPECT_NEAR(live[0].position.z, 4.5f, 0.05f);  // flies straight on
+    EXPECT_NEAR(live[0].position.z, 4.5f, 0.05f); // flies straight on
     EXPECT_TRUE(doneCounts.empty());
 
     effect->Clear();

@@ -1,9 +1,10 @@
-#include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/core/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "framework/pool/ObjectPool.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/pool/ObjectPoolExtensions.h"
 #include "support/EngineFixture.h"
 
@@ -35,7 +36,7 @@ TEST_F(ObjectPoolTest, CreatingAPoolMakesInactiveCopiesAndKeepsTheTemplatesState
     for (bool active : {true, false}) {
         GameObject* model = Template(active ? "fx-on" : "fx-off", active);
         ObjectPool::CreatePool(model, 3);
-        ObjectPool::CreatePool(model, 5);  // already pooled: nothing
+        ObjectPool::CreatePool(model, 5); // already pooled: nothing
         EXPECT_EQ(model->activeSelf(), active);
         std::vector<GameObject*> idle = ObjectPool::GetPooled(model);
         ASSERT_EQ(idle.size(), 3u);
@@ -80,10 +81,10 @@ TEST_F(ObjectPoolTest, RecyclingTwiceDestroysTheCopyAndForeignObjectsAreDestroye
     Step();
     EXPECT_FALSE(copy);
     EXPECT_EQ(ObjectPool::CountPooled(model), 0);
-    EXPECT_NE(ObjectPool::Spawn(model), nullptr);  // a fresh copy in its place
+    EXPECT_NE(ObjectPool::Spawn(model), nullptr); // a fresh copy in its place
 
     GameObject* plainModel = Template("plain");
-    Ref<GameObject> plain(ObjectPool::Spawn(plainModel));  // no pool: a plain copy
+    Ref<GameObject> plain(ObjectPool::Spawn(plainModel)); // no pool: a plain copy
     EXPECT_FALSE(ObjectPool::IsSpawned(plain.get()));
     ObjectPool::Recycle(plain.get());
     Step();
@@ -136,7 +137,7 @@ TEST_F(ObjectPoolTest, RemovalByNameWaitsThenDestroysCopiesAndPools) {
     LogCapture capture;
     ObjectPool::RemovePooledByName("Tile");
     Step();
-    EXPECT_EQ(ObjectPool::CountPooled(model), 2);  // not before 0.05 s
+    EXPECT_EQ(ObjectPool::CountPooled(model), 2); // not before 0.05 s
     engine->RunSeconds(0.1f);
     EXPECT_EQ(capture.Count("--RemovePooledByName 'Tile' realObj: 2   poolObj: 1"), 1);
     EXPECT_EQ(ObjectPool::CountPooled(model), 0);
@@ -191,7 +192,7 @@ TEST_F(ObjectPoolTest, ARecycleThatRecyclesOthersMidLoopLeavesEveryCopyPooled) {
         } else {
             ObjectPool::RecycleAll(smoke);
         }
-        Step();  // destruction requested during the loop would happen now
+        Step(); // destruction requested during the loop would happen now
         EXPECT_EQ(ObjectPool::CountSpawned(smoke), 0);
         EXPECT_EQ(ObjectPool::CountSpawned(sparks), 0);
         EXPECT_EQ(ObjectPool::CountPooled(smoke), 2);

@@ -1,12 +1,13 @@
-#include "engine/core/GameObject.h"
+#include "framework/quality/QualityManager.h"
+
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/QualitySettings.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/device/QualitySettings.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Selectable.h"
 #include "framework/quality/QualityListener.h"
-#include "framework/quality/QualityManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -65,13 +66,13 @@ TEST_F(QualityManagerTest, StoredLevelIsClampedAndButtonsStepWithinRange) {
 
     int changes = 0;
     auto qualityChanges = QualityManager::OnQualityChanged.Subscribe([&](Quality) { ++changes; });
-    QualityManager::instance()->Next();  // already at Ultra
+    QualityManager::instance()->Next(); // already at Ultra
     EXPECT_EQ(QualityManager::quality(), Quality::Ultra);
     EXPECT_EQ(changes, 0);
 
     for (int i = 0; i < 5; ++i) prev->Press();
     EXPECT_EQ(QualityManager::quality(), Quality::Low);
-    EXPECT_EQ(changes, 3);  // Ultra -> High -> Normal -> Low, then no change
+    EXPECT_EQ(changes, 3); // Ultra -> High -> Normal -> Low, then no change
     EXPECT_EQ(label->text(), "LOW");
     EXPECT_FALSE(prev->interactable());
     EXPECT_TRUE(next->interactable());

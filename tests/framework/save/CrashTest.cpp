@@ -1,17 +1,16 @@
 // A child process saves in a loop and is killed at random moments; after each
 // kill the save loads and holds either the graph before or the one being saved.
-#include "tests/engine/serial/InteropSchema.h"
-
 #include "engine/base/Log.h"
 #include "framework/save/FileData.h"
 #include "support/EngineFixture.h"
+#include "tests/engine/serial/InteropSchema.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 

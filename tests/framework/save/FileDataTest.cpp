@@ -1,15 +1,15 @@
 // The save-file layer in a temporary data folder.
-#include "tests/engine/serial/InteropGraph.h"
-#include "tests/engine/serial/StreamBuilder.h"
+#include "framework/save/FileData.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/WallClock.h"
 #include "framework/save/DataManagerBase.h"
-#include "framework/save/FileData.h"
 #include "support/EngineFixture.h"
+#include "tests/engine/serial/InteropGraph.h"
+#include "tests/engine/serial/StreamBuilder.h"
 
 #include <gtest/gtest.h>
 

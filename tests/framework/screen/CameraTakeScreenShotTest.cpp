@@ -1,9 +1,10 @@
-#include "engine/core/GameObject.h"
-#include "engine/base/Log.h"
-#include "engine/io/Application.h"
-#include "engine/camera/Camera.h"
-#include "engine/time/WallClock.h"
 #include "framework/screen/CameraTakeScreenShot.h"
+
+#include "engine/base/Log.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
+#include "engine/time/WallClock.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

@@ -14,20 +14,11 @@ TEST(QualityChoiceTest, MemoryThresholdsPerPlatform) {
         Quality expected;
     };
     const std::vector<Case> cases = {
-        {true, 6145, 1024, Quality::Ultra},
-        {true, 6144, 2048, Quality::High},  // one megabyte short of Ultra
-        {true, 8192, 1023, Quality::High},
-        {true, 4096, 512, Quality::High},
-        {true, 4095, 4096, Quality::Normal},
-        {true, 2048, 256, Quality::Normal},
-        {true, 2048, 255, Quality::Low},
-        {true, 0, 0, Quality::Low},
-        {false, 4096, 1024, Quality::Ultra},
-        {false, 4095, 1024, Quality::High},
-        {false, 2048, 512, Quality::High},
-        {false, 1024, 256, Quality::Normal},
-        {false, 1023, 4096, Quality::Low},
-        {false, -1, -1, Quality::Low},
+        {true, 6145, 1024, Quality::Ultra},  {true, 6144, 2048, Quality::High}, // one megabyte short of Ultra
+        {true, 8192, 1023, Quality::High},   {true, 4096, 512, Quality::High},   {true, 4095, 4096, Quality::Normal},
+        {true, 2048, 256, Quality::Normal},  {true, 2048, 255, Quality::Low},    {true, 0, 0, Quality::Low},
+        {false, 4096, 1024, Quality::Ultra}, {false, 4095, 1024, Quality::High}, {false, 2048, 512, Quality::High},
+        {false, 1024, 256, Quality::Normal}, {false, 1023, 4096, Quality::Low},  {false, -1, -1, Quality::Low},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QualityForMemory(c.android, c.system, c.graphics), c.expected)

@@ -1,9 +1,10 @@
-#include "engine/core/GameObject.h"
+#include "framework/screen/ScreenUtils.h"
+
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
-#include "framework/screen/ScreenUtils.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST_F(ScreenUtilsTest, ClassifiesEachNewSizeOnce) {
     EXPECT_TRUE(log.Contains("Screen Portrait scaleRatio 1"));
     EXPECT_TRUE(log.Contains("Getting device inches: "));
 
-    Step();  // unchanged: nothing
+    Step(); // unchanged: nothing
     EXPECT_EQ(counts.sizeChanged, 1);
 
     struct Case {
@@ -110,8 +111,8 @@ TEST_F(ScreenUtilsTest, EmptyRectangleAndMissingScreenFiguresAreGuarded) {
     auto* utils = holder->AddComponent<ScreenUtils>();
     auto sizeChanges = utils->onSizeChanged.Subscribe([&counts](Vector2) { ++counts.sizeChanged; });
     Step();
-    EXPECT_EQ(utils->uiRect.height, 500.0f);  // stored
-    EXPECT_EQ(counts.sizeChanged, 0);         // but no update
+    EXPECT_EQ(utils->uiRect.height, 500.0f); // stored
+    EXPECT_EQ(counts.sizeChanged, 0);        // but no update
     EXPECT_EQ(ScreenUtils::uiScreenRect.size, Vector2(-1, -1));
 
     Screen::SetDpi(0);

@@ -1,12 +1,13 @@
-#include "engine/runtime/Engine.h"
-#include "engine/core/GameObject.h"
+#include "framework/uianim/UIAnim.h"
+
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectTransform.h"
-#include "framework/uianim/UIAnim.h"
 #include "framework/uianim/UIAnimManager.h"
 #include "support/EngineFixture.h"
 
@@ -34,7 +35,7 @@ public:
         root->AddComponent<engine::RectTransform>();
         root->AddComponent<engine::Canvas>();
         root->AddComponent<UIAnimManager>();
-        engine::Time::SetTimeScale(0);  // UI animations run on the unscaled clock
+        engine::Time::SetTimeScale(0); // UI animations run on the unscaled clock
         journal.clear();
     }
 
@@ -55,8 +56,9 @@ public:
 
     /// Records status changes and the element's scene events into `journal`.
     void Watch(UIAnim& anim) {
-        subscriptions.push_back(anim.OnAnimStatusChanged.Subscribe(
-            [this, n = anim.name()](UIAnimStatus s) { journal.push_back(n + ":" + std::string(UIAnimStatusName(s))); }));
+        subscriptions.push_back(anim.OnAnimStatusChanged.Subscribe([this, n = anim.name()](UIAnimStatus s) {
+            journal.push_back(n + ":" + std::string(UIAnimStatusName(s)));
+        }));
         anim.onShowStart.AddListener([this, n = anim.name()] { journal.push_back(n + ":onShowStart"); });
         anim.onShowCompleted.AddListener([this, n = anim.name()] { journal.push_back(n + ":onShowCompleted"); });
         anim.onHideCompleted.AddListener([this, n = anim.name()] { journal.push_back(n + ":onHideCompleted"); });
@@ -76,7 +78,7 @@ using Journal = std::vector<std::string>;
 
 TEST_F(UIAnimTest, DefaultElementSlidesUpAndBackOnUnscaledClock) {
     UIAnim* panel = Element("Panel", NavigationType::Screen);
-    Step();  // first frame: not shown at start, so it deactivates itself
+    Step(); // first frame: not shown at start, so it deactivates itself
     EXPECT_FALSE(panel->gameObject()->activeSelf());
     Watch(*panel);
 
@@ -87,7 +89,7 @@ TEST_F(UIAnimTest, DefaultElementSlidesUpAndBackOnUnscaledClock) {
     const float below = -(1920.0f * 0.5f + 300.0f * 0.5f);
     EXPECT_EQ(rect->anchoredPosition(), Vector2(0, below));
 
-    engine->Step(0.125f);  // half way: OutCubic gives 0.875 of the distance
+    engine->Step(0.125f); // half way: OutCubic gives 0.875 of the distance
     EXPECT_NEAR(rect->anchoredPosition().y, below * 0.125f, 0.01f);
     engine->Step(0.2f);
     EXPECT_EQ(rect->anchoredPosition(), Vector2(0, 0));
@@ -98,7 +100,7 @@ TEST_F(UIAnimTest, DefaultElementSlidesUpAndBackOnUnscaledClock) {
     journal.clear();
 
     panel->Hide(Note("hide callback"));
-    engine->Step(0.0875f);  // half way: InCubic gives 0.125 of the distance
+    engine->Step(0.0875f); // half way: InCubic gives 0.125 of the distance
     EXPECT_NEAR(rect->anchoredPosition().y, below * 0.125f, 0.01f);
     engine->Step(0.1f);
     EXPECT_EQ(rect->anchoredPosition(), Vector2(0, below));
@@ -136,7 +138,7 @@ TEST_F(UIAnimTest, InterruptionsAndRefusals) {
              b->Show(t.Note("b started"));
              EXPECT_EQ(b->status(), UIAnimStatus::IsShowing);
              t.engine->Step(0.3f);
-             EXPECT_EQ(t.journal, Journal{"b started"});  // the refused call's action was dropped
+             EXPECT_EQ(t.journal, Journal{"b started"}); // the refused call's action was dropped
              EXPECT_EQ(UIAnimManager::PopupList(), (std::vector<UIAnim*>{a, b}));
          }},
         {"a None element is never blocked nor registered",
@@ -161,12 +163,12 @@ TEST_F(UIAnimTest, InterruptionsAndRefusals) {
              panel->Hide(t.Note("hidden"));
              EXPECT_EQ(t.journal, (Journal{"Panel:IsShowing", "Panel:onShowStart", "Panel:IsHiding", "Panel:IsShow",
                                            "completed action", "Panel:onShowCompleted"}));
-             EXPECT_EQ(child->status(), UIAnimStatus::IsShowing);  // children show on completion
+             EXPECT_EQ(child->status(), UIAnimStatus::IsShowing); // children show on completion
              // The interrupted show leaves the status at IsShow during the hide.
              EXPECT_EQ(panel->status(), UIAnimStatus::IsShow);
              t.engine->Step(0.3f);
              EXPECT_EQ(panel->status(), UIAnimStatus::IsHide);
-             t.engine->Step(0.3f);  // the child's hide, started by the parent's, runs from the next frame
+             t.engine->Step(0.3f); // the child's hide, started by the parent's, runs from the next frame
              EXPECT_EQ(child->status(), UIAnimStatus::IsHide);
              EXPECT_EQ(t.journal.back(), "hidden");
          }},
@@ -180,7 +182,7 @@ TEST_F(UIAnimTest, InterruptionsAndRefusals) {
              t.engine->Step(0.3f);
              t.Watch(*panel);
              t.journal.clear();
-             panel->Hide(t.Note("ignored"));  // not forced: nothing
+             panel->Hide(t.Note("ignored")); // not forced: nothing
              t.engine->Step(0.3f);
              EXPECT_TRUE(t.journal.empty());
              panel->Show({}, {}, t.Note("stored action"));

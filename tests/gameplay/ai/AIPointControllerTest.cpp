@@ -1,12 +1,13 @@
 // The point controller on a scripted car: a kinematic body placed on the
 // racing line (or off it) before every step.
-#include "gameplay/GameLayers.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/RaceFixture.h"
 
 #include <gtest/gtest.h>
+
 #include <variant>
 #include <vector>
 
@@ -24,8 +25,10 @@ protected:
         car = MakeCar("Car", false);
         lapEvents.clear();
         wayEvents.clear();
-        car.points->OnLapCountChanged.AddListener([this](const engine::ActionArgument& a) { lapEvents.push_back(std::get<int>(a)); });
-        car.points->OnRightWayChanged.AddListener([this](const engine::ActionArgument& a) { wayEvents.push_back(std::get<bool>(a)); });
+        car.points->OnLapCountChanged.AddListener(
+            [this](const engine::ActionArgument& a) { lapEvents.push_back(std::get<int>(a)); });
+        car.points->OnRightWayChanged.AddListener(
+            [this](const engine::ActionArgument& a) { wayEvents.push_back(std::get<bool>(a)); });
         teleportSubscription = car.points->OnTeleport.Subscribe([this] { ++teleports; });
         PlaceOnLine(5, true);
         engine->Step(0.02f);
@@ -143,7 +146,8 @@ TEST_F(AIPointControllerTest, CheckpointTeleportsKeepTheLapAlsoAtTheSeam) {
     AddCheckpoint(map, path->GetRoutePoint(length / 2).position, 90);
     AddCheckpoint(map, path->GetRoutePoint(length - 4).position, 270);
     std::vector<float> posted;
-    car.controller->statistics->RegisterListener(game::StatisticsId::LAP, game::StatisticsListener([&](float v) { posted.push_back(v); }));
+    car.controller->statistics->RegisterListener(game::StatisticsId::LAP,
+                                                 game::StatisticsListener([&](float v) { posted.push_back(v); }));
     auto lapStat = [&] {
         engine->Step(0.02f);
         car.controller->UpdateStatistis();

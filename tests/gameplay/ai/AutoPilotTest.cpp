@@ -3,11 +3,12 @@
 #include "gameplay/RaceFixture.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-using engine::VehicleInputs;
 using engine::Vector3;
+using engine::VehicleInputs;
 using game::AutoPilot;
 using testing_support::TestCar;
 
@@ -22,7 +23,7 @@ protected:
 struct FilterCase {
     int flags;
     float boost;
-    VehicleInputs expected;   // from throttle 0.5, steer 0.6, shield 1 and the boost
+    VehicleInputs expected; // from throttle 0.5, steer 0.6, shield 1 and the boost
 };
 
 TEST_F(AutoPilotTest, ControlFlagsFilterTheRecord) {
@@ -31,11 +32,11 @@ TEST_F(AutoPilotTest, ControlFlagsFilterTheRecord) {
         {-1, 0, {0.5f, 0, 0.6f, 0, 0, 1}},
         {-1, 1, {1, 0, 0.6f, 0, 1, 1}},
         {0, 1, {0, 0, 0, 0.8f, 0, 0}},
-        {1, 1, {0, 0, 0, 0.8f, 0, 1}},      // Gas alone: the boost is cleared first, the car holds still
+        {1, 1, {0, 0, 0, 0.8f, 0, 1}}, // Gas alone: the boost is cleared first, the car holds still
         {2, 1, {1, 0, 0.6f, 0, 0, 1}},
         {4, 0, {0, 0, 0, 0.8f, 0, 1}},
-        {4, 1, {1, 0, 0, 0, 1, 1}},         // Nitro alone moves only while boosting
-        {3, 1, {1, 0, 0, 0, 0, 1}},         // combined flags zero steering and boost
+        {4, 1, {1, 0, 0, 0, 1, 1}}, // Nitro alone moves only while boosting
+        {3, 1, {1, 0, 0, 0, 0, 1}}, // combined flags zero steering and boost
     };
     for (const bool bot : {false, true}) {
         for (const auto& c : cases) {
@@ -83,7 +84,8 @@ TEST_F(AutoPilotTest, AutomaticHandbrakeHelpsOnlyThePlayerOffTilt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::MobileInput::SetController(c.tilt ? engine::MobileController::Gyro : engine::MobileController::TouchScreen);
+        engine::MobileInput::SetController(c.tilt ? engine::MobileController::Gyro
+                                                  : engine::MobileController::TouchScreen);
         TestCar car = MakeDriver("Car", c.bot);
         car.body->SetIsKinematic(false);
         car.body->SetVelocity({0, 0, c.speed / 3.6f});

@@ -1,15 +1,16 @@
 // The line driver on the test map, on the engine's raycast vehicle.
-#include "../../engine/physics/PhysicsFixture.h"
+#include "gameplay/ai/RacingLineDriver.h"
 
+#include "../../engine/physics/PhysicsFixture.h"
 #include "engine/testing/CarFactory.h"
 #include "engine/vehicle/RaycastVehicleController.h"
-#include "gameplay/ai/RacingLineDriver.h"
 #include "gameplay/track/TrackGeometry.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -19,8 +20,8 @@ class RacingLineDriverTest : public physics_test::PhysicsTest {};
 
 struct LapResult {
     float lapSeconds = 0;
-    float worstOffset = 0;   // largest distance of the car from the centre line (m)
-    bool flew = false;       // left the ground at the ramp
+    float worstOffset = 0; // largest distance of the car from the centre line (m)
+    bool flew = false;     // left the ground at the ramp
 };
 
 LapResult DriveOneLap(physics_test::PhysicsTest& test, const std::function<void(float)>& simulate) {

@@ -1,10 +1,12 @@
+#include "gameplay/ai/WayPointContainer.h"
+
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "gameplay/ai/WayPointContainer.h"
 #include "support/EngineFixture.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <string>
 #include <vector>
 

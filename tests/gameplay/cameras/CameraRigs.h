@@ -59,8 +59,9 @@ struct CameraRigs {
         rigs.map->viewMapCamera = rigs.viewMapCamera;
 
         engine::Animator* playerAnimator = nullptr;
-        engine::StateDrivenCamera* playerRig = MakeRig(
-            "PlayerCamera", {"3rdFree", "1st", "3rd", "3rdClimp", "Fly", "Booster", "Slomotion", "Die"}, playerAnimator);
+        engine::StateDrivenCamera* playerRig =
+            MakeRig("PlayerCamera", {"3rdFree", "1st", "3rd", "3rdClimp", "Fly", "Booster", "Slomotion", "Die"},
+                    playerAnimator);
         rigs.player = playerRig->gameObject()->AddComponent<game::PlayerCameraController>();
         rigs.player->id = 1;
         rigs.player->animator = playerAnimator;

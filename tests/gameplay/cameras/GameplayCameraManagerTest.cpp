@@ -1,10 +1,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/time/Time.h"
-#include "gameplay/cameras/CameraBooster.h"
-#include "gameplay/cameras/CameraTriggerComponent.h"
 #include "gameplay/RaceFixture.h"
+#include "gameplay/cameras/CameraBooster.h"
 #include "gameplay/cameras/CameraRigs.h"
+#include "gameplay/cameras/CameraTriggerComponent.h"
 
 #include <functional>
 #include <map>
@@ -40,7 +40,7 @@ TEST_F(GameplayCameraManagerTest, TheMapRigIsCurrentBeforeTheFirstSwitch) {
     EXPECT_EQ(GameplayCameraManager::lastCameraID(), 0);
     EXPECT_TRUE(rigs.player->animator->IsTriggerPending("Fly"));
 
-    GameplayCameraManager::SetCameraTrigger("Win", 7);  // no rig carries id 7
+    GameplayCameraManager::SetCameraTrigger("Win", 7); // no rig carries id 7
     EXPECT_EQ(GameplayCameraManager::currentState(), "Fly");
     EXPECT_EQ(PlayerPriority(), 99);
 
@@ -88,19 +88,22 @@ TEST_P(BoosterSequences, EndInTheRecordedView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, BoosterSequences,
-    testing::Values(
-        ViewSteps{"on_then_off_returns_to_the_run_view", {"3rd", "run", "on", "off"}, "3rdFree", 1, false},
-        ViewSteps{"on_shows_the_booster", {"3rd", "run", "on"}, "Booster", 1, true},
-        ViewSteps{"first_person_is_returned_to", {"1st", "on", "off"}, "1st", 1, false},
-        ViewSteps{"nothing_while_flying", {"fly", "on"}, "Fly", 1, true},
-        // The third-person switch after a flight leaves the flight as the last state.
-        ViewSteps{"nothing_after_fly_then_3rd", {"fly", "3rd", "on"}, "3rdFree", 1, true},
-        ViewSteps{"nothing_while_climbing", {"3rd", "run", "climb", "on"}, "3rdFree", 1, true},
-        ViewSteps{"climb_over_allows_it_again", {"3rd", "run", "climb", "level", "on"}, "Booster", 1, true},
-        ViewSteps{"off_after_slow_motion_took_over", {"3rd", "run", "on", "allow slow", "slow", "off"}, "Slomotion", 1, false},
-        ViewSteps{"slow_motion_needs_allowing", {"3rd", "run", "slow"}, "3rdFree", 1, false},
-        ViewSteps{"ignored_outside_ready_and_play", {"3rd", "run", "menu", "on"}, "3rdFree", 1, false},
-        ViewSteps{"win_on_the_map_rig", {"3rd", "win", "on", "off"}, "Win", 0, false}),
+    testing::Values(ViewSteps{"on_then_off_returns_to_the_run_view", {"3rd", "run", "on", "off"}, "3rdFree", 1, false},
+                    ViewSteps{"on_shows_the_booster", {"3rd", "run", "on"}, "Booster", 1, true},
+                    ViewSteps{"first_person_is_returned_to", {"1st", "on", "off"}, "1st", 1, false},
+                    ViewSteps{"nothing_while_flying", {"fly", "on"}, "Fly", 1, true},
+                    // The third-person switch after a flight leaves the flight as the last state.
+                    ViewSteps{"nothing_after_fly_then_3rd", {"fly", "3rd", "on"}, "3rdFree", 1, true},
+                    ViewSteps{"nothing_while_climbing", {"3rd", "run", "climb", "on"}, "3rdFree", 1, true},
+                    ViewSteps{"climb_over_allows_it_again", {"3rd", "run", "climb", "level", "on"}, "Booster", 1, true},
+                    ViewSteps{"off_after_slow_motion_took_over",
+                              {"3rd", "run", "on", "allow slow", "slow", "off"},
+                              "Slomotion",
+                              1,
+                              false},
+                    ViewSteps{"slow_motion_needs_allowing", {"3rd", "run", "slow"}, "3rdFree", 1, false},
+                    ViewSteps{"ignored_outside_ready_and_play", {"3rd", "run", "menu", "on"}, "3rdFree", 1, false},
+                    ViewSteps{"win_on_the_map_rig", {"3rd", "win", "on", "off"}, "Win", 0, false}),
     [](const testing::TestParamInfo<ViewSteps>& info) { return std::string(info.param.what); });
 
 TEST_F(GameplayCameraManagerTest, DieSwitchesOneUnscaledSecondLaterAndStaysWithItsScene) {
@@ -142,7 +145,7 @@ TEST_F(GameplayCameraManagerTest, DieRunsTheDeathCameraAlongItsPath) {
     EXPECT_EQ(path->transform()->position(), (engine::Vector3{5, 1, 5}));
     Seconds(1);
     EXPECT_NEAR(dolly->pathPosition, 0.5f, 0.02f);
-    GameplayCameraManager::CameraDie(2);  // again: restarts from 0, the first tween stopped
+    GameplayCameraManager::CameraDie(2); // again: restarts from 0, the first tween stopped
     EXPECT_EQ(dolly->pathPosition, 0);
     Seconds(1);
     EXPECT_NEAR(dolly->pathPosition, 0.5f, 0.02f);
@@ -170,7 +173,7 @@ TEST_F(GameplayCameraManagerTest, ASwitchWithTheCurrentRigGoneStillRaisesTheTarg
     GameplayCameraManager::SetCameraTrigger("Win", 0);
     EXPECT_EQ(MapPriority(), 99);
     EXPECT_EQ(GameplayCameraManager::currentState(), "Win");
-    GameplayCameraManager::CameraBooster(true);  // no player rig: not climbing, nothing to clear
+    GameplayCameraManager::CameraBooster(true); // no player rig: not climbing, nothing to clear
     EXPECT_TRUE(GameplayCameraManager::lastBooster());
 }
 
@@ -195,13 +198,14 @@ TEST_F(GameplayCameraManagerTest, ZonesSwitchForThePlayerCarOnly) {
     EXPECT_EQ(GameplayCameraManager::currentState(), "");
     zone->CameraFly(player.controller);
     EXPECT_EQ(GameplayCameraManager::currentState(), "Fly");
-    zone->SetCameraTrigger(1);  // no trigger name
+    zone->SetCameraTrigger(1); // no trigger name
     EXPECT_EQ(GameplayCameraManager::currentState(), "Fly");
 
     race->mode = game::GameMode::Pvp;
     player.controller->statistics->PostValue(game::StatisticsId::TELEPORTCOUNT, 2, true);
     zone->CameraDie(1);
-    EXPECT_EQ(GameplayCameraManager::currentState(), "Win") << "a death after two teleports in a race shows the win view";
+    EXPECT_EQ(GameplayCameraManager::currentState(), "Win")
+        << "a death after two teleports in a race shows the win view";
 
     auto* booster = player.object->AddComponent<game::CameraBooster>();
     booster->player = player.controller;

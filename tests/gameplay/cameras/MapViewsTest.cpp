@@ -1,10 +1,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/Transform.h"
-#include "gameplay/cameras/MiniMapController.h"
-#include "gameplay/cameras/ViewMapController.h"
 #include "gameplay/RaceFixture.h"
 #include "gameplay/cameras/CameraRigs.h"
+#include "gameplay/cameras/MiniMapController.h"
+#include "gameplay/cameras/ViewMapController.h"
 
 #include <cmath>
 #include <string>
@@ -29,7 +29,8 @@ protected:
         for (std::size_t i = 0; i < delays.size(); ++i) {
             auto* stand = engine::GameObject::Create("Stop", view->transform());
             stand->transform()->SetPosition({static_cast<float>(i + 1) * 10, 5, 0});
-            auto* track = engine::GameObject::Create("Track", view->transform())->AddComponent<engine::TweenAnimation>();
+            auto* track =
+                engine::GameObject::Create("Track", view->transform())->AddComponent<engine::TweenAnimation>();
             track->autoPlay = false;
             view->points.push_back({stand->transform(), track, delays[i].first, delays[i].second});
         }
@@ -141,7 +142,7 @@ TEST_P(MiniMapHeadings, MarkersSitAboveThePlaneAndFaceTheCarsHeading) {
     EXPECT_FALSE(std::isnan(map->_cameraTransform->rotation().w));
 
     engine::DestroyImmediate(car);
-    Step();  // a car that is gone is skipped
+    Step(); // a car that is gone is skipped
     EXPECT_NEAR(marker->position().x, 7, 1e-4f);
 }
 

@@ -40,7 +40,7 @@ TEST_F(PlayerCameraTest, ClimbHoldsForTheAirGraceAndEndsOnLevelGround) {
     Seconds(0.4f);
     EXPECT_TRUE(rigs.player->isClimp()) << "within the 0.5 s grace in the air";
     car.vehicle->SetFakeGrounded(true, true);
-    Seconds(0.1f);  // a grounded frame restores the grace
+    Seconds(0.1f); // a grounded frame restores the grace
     car.vehicle->SetFakeGrounded(false, false);
     Seconds(0.4f);
     EXPECT_TRUE(rigs.player->isClimp());
@@ -65,8 +65,8 @@ TEST_F(PlayerCameraTest, ClimbEndsWhenTheRayFindsNoGround) {
 struct Trailing {
     const char* what;
     float speedKmh;
-    engine::Vector3 velocity;  // the orbital camera looks along +z
-    float expectedValue;       // heading axis value after one 0.02 s frame, from 0
+    engine::Vector3 velocity; // the orbital camera looks along +z
+    float expectedValue;      // heading axis value after one 0.02 s frame, from 0
 };
 
 class FreeLookTrailing : public PlayerCameraTest, public testing::WithParamInterface<Trailing> {};
@@ -80,14 +80,13 @@ TEST_P(FreeLookTrailing, SetsTheHeadingAxisFromTheMotion) {
     EXPECT_NEAR(rigs.orbital->headingAxis.value, GetParam().expectedValue, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FreeLookTrailing,
-    testing::Values(Trailing{"sideways_fast", 30, {10, 0, 0}, 0},            // d = 0: nothing
-                    Trailing{"half_turned", 30, {10, 0, 10}, 300 * 0.02f * (1 - 0.70710677f)},
-                    Trailing{"backwards", 30, {0, 0, -10}, 300 * 0.02f},     // d < 0 clamps to 0
-                    Trailing{"at_20_kmh", 20, {10, 0, 10}, 0},
-                    Trailing{"already_behind", 30, {1, 0, 10}, 0}),       // d >= 0.9
-    [](const testing::TestParamInfo<Trailing>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, FreeLookTrailing,
+                         testing::Values(Trailing{"sideways_fast", 30, {10, 0, 0}, 0}, // d = 0: nothing
+                                         Trailing{"half_turned", 30, {10, 0, 10}, 300 * 0.02f * (1 - 0.70710677f)},
+                                         Trailing{"backwards", 30, {0, 0, -10}, 300 * 0.02f}, // d < 0 clamps to 0
+                                         Trailing{"at_20_kmh", 20, {10, 0, 10}, 0},
+                                         Trailing{"already_behind", 30, {1, 0, 10}, 0}), // d >= 0.9
+                         [](const testing::TestParamInfo<Trailing>& info) { return std::string(info.param.what); });
 
 TEST_F(PlayerCameraTest, ModeCamerasEnableOnlyTheirMode) {
     auto children = rigs.player->drivenCamera->ChildCameras();

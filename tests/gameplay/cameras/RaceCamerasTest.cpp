@@ -1,7 +1,5 @@
 // The race's camera rigs from their builders on a whole race: the views the
 // brain goes live on, in order, from the fly-over to the win view.
-#include "gameplay/race/RaceFlowFixture.h"
-
 #include "engine/base/Log.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -13,6 +11,7 @@
 #include "gameplay/cameras/PlayerCameraController.h"
 #include "gameplay/cameras/ViewMapController.h"
 #include "gameplay/race/GameplayController.h"
+#include "gameplay/race/RaceFlowFixture.h"
 #include "gameplay/track/ContactObject.h"
 #include "gameplay/track/LevelMap.h"
 #include "gameplay/track/TrackData.h"
@@ -31,8 +30,8 @@ using game::GameplayCameraManager;
 class LiveViews {
 public:
     explicit LiveViews(engine::CameraBrain& brain) : brain_(brain) {
-        subscription_ = brain.cameraActivated.Subscribe(
-            [this](engine::VirtualCameraBase* incoming, engine::VirtualCameraBase*) {
+        subscription_ =
+            brain.cameraActivated.Subscribe([this](engine::VirtualCameraBase* incoming, engine::VirtualCameraBase*) {
                 activated.push_back(incoming ? incoming->gameObject()->name() : "");
             });
     }
@@ -108,8 +107,8 @@ TEST_F(RaceCamerasTest, FlyOverThenTheRunningViewThenDeathOnUnscaledTimeThenTheW
     expected.push_back(viewCar.front());
     EXPECT_EQ(stands, expected) << "the fly-over's stops in order, then the countdown's shot of the grid";
     EXPECT_EQ(views->seen, (std::vector<std::string>{"MapCamera/ViewMap", "PlayerCamera/3rdFree"}));
-    EXPECT_EQ(GameplayCameraManager::playerCameraController()->drivenCamera->Follow(),
-              world->Car()->GetCameraPoint(0)) << "the car's third-person mount";
+    EXPECT_EQ(GameplayCameraManager::playerCameraController()->drivenCamera->Follow(), world->Car()->GetCameraPoint(0))
+        << "the car's third-person mount";
 
     engine::Time::SetTimeScale(0.2f);
     GameplayCameraManager::CameraDie(3.0f);
@@ -158,7 +157,8 @@ TEST_P(CameraZones, ThePlayersCarSwitchesTheView) {
     data.name = "zones";
     data.objects.push_back({row.preset, {{"template", row.preset}, {"name", "zone"}, {"position", {0, -50, 0}}}});
     engine::LogCapture log;
-    engine::GameObject* objects = game::TrackObjectBuilder::Build(*game::GameplayController::LevelMap()->gameObject(), data);
+    engine::GameObject* objects =
+        game::TrackObjectBuilder::Build(*game::GameplayController::LevelMap()->gameObject(), data);
     Step();
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     ASSERT_NE(objects, nullptr);

@@ -3,12 +3,12 @@
 // switches, and drags turned into free-orbit input.
 #include "data/DataFixture.h"
 #include "data/managers/DataManager.h"
-#include "engine/core/Scene.h"
-#include "engine/runtime/Engine.h"
 #include "data/vehicles/VehicleDatas.h"
 #include "engine/base/Log.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/widgets/Pointer.h"
@@ -104,7 +104,8 @@ TEST_F(ShowroomCameraTest, ASwitchRecordsTheChildThatWasLiveBeforeIt) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.liveAfter);
-        if (std::string(row.liveAfter) == "ViewCar") free->ForceCameraPosition({9, 9, 9}, engine::Quaternion::identity());
+        if (std::string(row.liveAfter) == "ViewCar")
+            free->ForceCameraPosition({9, 9, 9}, engine::Quaternion::identity());
         row.press();
         const std::string recorded = row.recorded;
         EXPECT_EQ(ShowRoomCameraController::liveCamera(), recorded.empty() ? nullptr : Viewpoint(*showroom, recorded));
@@ -112,7 +113,8 @@ TEST_F(ShowroomCameraTest, ASwitchRecordsTheChildThatWasLiveBeforeIt) {
         EXPECT_EQ(showroom->animator->currentState(), row.liveAfter);
     }
     ShowRoomCameraController::FreeLook();
-    EXPECT_EQ(free->transform()->position(), showroom->freeLookStartCameraPosition) << "the orbit starts over from its first pose";
+    EXPECT_EQ(free->transform()->position(), showroom->freeLookStartCameraPosition)
+        << "the orbit starts over from its first pose";
 
     engine::Vector2 offset{5, 5};
     free->yAxis.value = 0.25f;

@@ -1,15 +1,17 @@
+#include "gameplay/effects/CarContact.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/events/ActionList.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "gameplay/RaceFixture.h"
-#include "gameplay/effects/CarContact.h"
 #include "gameplay/effects/CarDeco.h"
 #include "gameplay/track/ContactFeedback.h"
 #include "gameplay/track/ContactObject.h"
 #include "gameplay/traffic/AICityCar.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -127,7 +129,8 @@ TEST_F(CarContactTest, TrackObjectsThroughTheRelays) {
     auto* crate = engine::GameObject::Create("Crate")->AddComponent<game::ContactObject>();
     crate->id = game::ContactObjectID::Box;
     crate->hitTime = 1;
-    player.body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionX);
+    player.body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation |
+                                engine::RigidbodyConstraints::FreezePositionX);
     engine::Collision hit;
     hit.impulse = {0, 0, 123};
     collisions->OnContact.Invoke(&hit, *crate);
@@ -155,7 +158,7 @@ TEST_F(CarContactTest, TeleportWaitsTwoUnscaledSecondsForThePlayer) {
     engine::Time::SetTimeScale(0.3f);
     contact->DoTeleport();
     EXPECT_TRUE(contact->DoTeleporting);
-    contact->DoTeleport();   // ignored while one runs
+    contact->DoTeleport(); // ignored while one runs
     for (int i = 0; i < 99; ++i) engine->Step(0.02f);
     EXPECT_TRUE(contact->DoTeleporting);
     EXPECT_EQ(player.controller->statistics->teleportCount(), 3);
@@ -177,16 +180,19 @@ TEST_F(CarContactTest, TeleportWaitsTwoUnscaledSecondsForThePlayer) {
 }
 
 TEST_F(CarContactTest, HighestLayerOfAMask) {
-    for (const auto& [mask, layer] : std::vector<std::pair<int, int>>{{0, -1}, {-8, -1}, {1, 0}, {6, 2}, {1 << 30, 30}, {0x7FFFFFFF, 30}})
+    for (const auto& [mask, layer] :
+         std::vector<std::pair<int, int>>{{0, -1}, {-8, -1}, {1, 0}, {6, 2}, {1 << 30, 30}, {0x7FFFFFFF, 30}})
         EXPECT_EQ(CarContact::ToLayer(mask), layer) << mask;
 }
 
 TEST_F(CarContactTest, IndicatorsBlinkWhileSteeringHard) {
     TestCar player = MakeContactCar("Player", false);
     auto* deco = player.object->AddComponent<game::CarDeco>();
-    std::vector<std::pair<int, bool>> right;   // frame, value
+    std::vector<std::pair<int, bool>> right; // frame, value
     int frame = 0;
-    deco->IndicatorLightRight.AddListener([&](const engine::ActionArgument& a) { right.push_back({frame, engine::ActionArgBool(a)}); });
+    deco->IndicatorLightRight.AddListener([&](const engine::ActionArgument& a) {
+        right.push_back({frame, engine::ActionArgBool(a)});
+    });
     int brakeRaises = 0;
     deco->BrakeLight.AddListener([&] { ++brakeRaises; });
     Step();

@@ -2,12 +2,12 @@
 // speeds against the strong-hit threshold, and its outcome.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/vehicle/VehicleController.h"
-#include "framework/core/GameState.h"
-#include "gameplay/ai/AutoPilot.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/vehicle/VehicleController.h"
+#include "framework/core/GameState.h"
 #include "framework/quality/QualityManager.h"
+#include "gameplay/ai/AutoPilot.h"
 #include "gameplay/effects/CarContact.h"
 #include "gameplay/effects/DeformController.h"
 #include "gameplay/player/PlayerControllerBase.h"
@@ -15,6 +15,7 @@
 #include "support/game/RaceWorld.h"
 
 #include <gtest/gtest.h>
+
 #include <cstdio>
 #include <memory>
 

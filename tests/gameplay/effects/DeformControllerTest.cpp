@@ -1,3 +1,5 @@
+#include "gameplay/effects/DeformController.h"
+
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -5,10 +7,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "framework/quality/QualityManager.h"
-#include "gameplay/effects/DeformController.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
 #include <vector>
 
 namespace {
@@ -76,7 +78,8 @@ TEST_F(DeformControllerTest, NoVertexBeyondTheMaximumAfterManyHits) {
     DeformController* deform = MakeCar();
     engine::Random::InitState(7);
     for (int i = 0; i < 200; ++i) {
-        const Vector3 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-0.5f, 0.5f), engine::Random::Range(-2.0f, 2.0f)};
+        const Vector3 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-0.5f, 0.5f),
+                        engine::Random::Range(-2.0f, 2.0f)};
         deform->OnCollisionEnter(Hit(p, engine::Random::Range(5000.0f, 100000000.0f)));
     }
     const auto& original = deform->originalMeshData[0].meshVerts;
@@ -93,7 +96,7 @@ TEST_F(DeformControllerTest, ThresholdsRadiusAndQuality) {
         Base::Quality quality;
         bool useDeform;
         float impulse;
-        float distance;   // from the nearest vertex
+        float distance; // from the nearest vertex
         bool dents;
     };
     const std::vector<Case> cases = {

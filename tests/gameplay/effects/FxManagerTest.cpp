@@ -1,3 +1,5 @@
+#include "gameplay/effects/FxManager.h"
+
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -6,13 +8,13 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/Selectable.h"
 #include "gameplay/effects/ButtonColor.h"
-#include "gameplay/effects/FxManager.h"
 #include "gameplay/effects/FxPlay.h"
 #include "gameplay/effects/FxPoolObject.h"
 #include "gameplay/effects/WeatherFX.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -93,13 +95,13 @@ TEST_F(FxManagerTest, TheSixthOfFiveIsNotShownAlsoDuringTheWarmUp) {
 }
 
 TEST_F(FxManagerTest, ReturnsAfterItsLiveTimeOfGameTime) {
-    Seconds(3.5f);   // past the warm-up
+    Seconds(3.5f); // past the warm-up
     engine::Time::SetTimeScale(0.5f);
     FxManager::PlayExplosionFx({1, 2, 3}, nullptr, 3);
     ASSERT_EQ(Owned("Explosion").size(), 1u);
     FxPoolObject* fx = Owned("Explosion")[0];
     EXPECT_EQ(fx->transform()->position(), Vector3(1, 2, 3));
-    Seconds(5.9f);   // 2.95 s of game time
+    Seconds(5.9f); // 2.95 s of game time
     EXPECT_TRUE(fx->isActive);
     Seconds(0.2f);
     EXPECT_FALSE(fx->isActive);
@@ -132,7 +134,8 @@ TEST_F(FxManagerTest, AnEffectDestroyedWithItsCarLeavesALiveOneNext) {
     EXPECT_EQ(manager->explosionFx.idleCount(), 4);
     ExpectSoundStack(manager->explosionFx);
     parked->SetActive(true);
-    for (auto* fx : GameObject::FindObjectsOfType<FxPoolObject>(true)) EXPECT_NE(fx->transform()->parent(), parked->transform());
+    for (auto* fx : GameObject::FindObjectsOfType<FxPoolObject>(true))
+        EXPECT_NE(fx->transform()->parent(), parked->transform());
 }
 
 TEST_F(FxManagerTest, NoDuplicatesOverARandomRun) {
@@ -188,10 +191,11 @@ TEST_F(FxManagerTest, WeatherWrapsByTheListSize) {
     Frame();
     const auto active = [&] {
         std::vector<int> on;
-        for (int i = 0; i < 3; ++i) if (weather->weathers[static_cast<std::size_t>(i)]->activeSelf()) on.push_back(i);
+        for (int i = 0; i < 3; ++i)
+            if (weather->weathers[static_cast<std::size_t>(i)]->activeSelf()) on.push_back(i);
         return on;
     };
-    EXPECT_EQ(active().size(), 1u);   // one drawn at start
+    EXPECT_EQ(active().size(), 1u); // one drawn at start
     for (const auto& [index, expected] : std::vector<std::pair<int, int>>{{0, 0}, {4, 1}, {3, 0}, {-1, 2}, {-5, 1}}) {
         weather->Set(index);
         EXPECT_EQ(active(), std::vector<int>{expected}) << "index " << index;

@@ -2,8 +2,9 @@
 #include "engine/tween/TweenRunner.h"
 #include "gameplay/RaceFixture.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ protected:
     int ResetCalls(const TestCar& car) const {
         return static_cast<int>(std::count(car.vehicle->calls.begin(), car.vehicle->calls.end(), "ResetCar(true)"));
     }
-    bool Ghost(const TestCar& car) const { return car.contact->layer() == engine::PhysicsLayers::NameToLayer("UnContactPlayer"); }
+    bool Ghost(const TestCar& car) const {
+        return car.contact->layer() == engine::PhysicsLayers::NameToLayer("UnContactPlayer");
+    }
 };
 
 TEST(ControlFlagTest, SettingsConvertToBits) {
@@ -48,7 +51,8 @@ TEST_F(PlayerControllerBaseTest, InitBindsTheCarStoppedAndASecondInitReplacesThe
 TEST_F(PlayerControllerBaseTest, ControlSettingPostsOnlyWhenAsked) {
     TestCar car = MakeCar("Car", false);
     std::vector<float> posted;
-    car.controller->statistics->RegisterListener(StatisticsId::CONTROLID, game::StatisticsListener([&](float v) { posted.push_back(v); }));
+    car.controller->statistics->RegisterListener(StatisticsId::CONTROLID,
+                                                 game::StatisticsListener([&](float v) { posted.push_back(v); }));
     car.controller->SetControlSetting(CarControlSetting::Steering, false);
     car.controller->SetControlSetting({CarControlSetting::Gas, CarControlSetting::Nitro}, true);
     EXPECT_EQ(car.controller->controlSetting(), 5);
@@ -196,7 +200,8 @@ TEST_F(PlayerControllerBaseTest, TheTeleportWindowRunsOnUnscaledTime) {
 TEST_F(PlayerControllerBaseTest, ShieldAndEnergy) {
     TestCar car = MakeCar("Car", false);
     std::vector<float> states;
-    car.controller->statistics->RegisterListener(StatisticsId::SHIELDSTATE, game::StatisticsListener([&](float v) { states.push_back(v); }));
+    car.controller->statistics->RegisterListener(StatisticsId::SHIELDSTATE,
+                                                 game::StatisticsListener([&](float v) { states.push_back(v); }));
 
     car.controller->ActiveShield();
     EXPECT_FALSE(car.controller->shieldRunning()) << "no shield owned";

@@ -1,5 +1,7 @@
 // Airborne spins: the landing prediction, a full roll in its duration, a
 // spin ended by a teleport, and a spin without duration.
+#include "gameplay/player/SpinController.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -7,7 +9,6 @@
 #include "engine/testing/FakeVehicleController.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/player/PlayerControllerBase.h"
-#include "gameplay/player/SpinController.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -65,13 +66,14 @@ TEST_F(SpinTest, PredictsTheBallisticLandingAt200Kmh) {
     EXPECT_NEAR(Vector3::Dot(landing.direction, Vector3::forward()), 1, 1e-4f) << "flat ground keeps the heading";
 
     spin->groundLayer = 0;
-    EXPECT_FALSE(spin->PredictSpinTargetPosition({0, 10, 0}, velocity, Vector3::up(), landing)) << "no ground, no landing";
+    EXPECT_FALSE(spin->PredictSpinTargetPosition({0, 10, 0}, velocity, Vector3::up(), landing))
+        << "no ground, no landing";
 }
 
 TEST_F(SpinTest, AFullRollEndsExactlyAtItsDurationUpright) {
     target->SetForward(Vector3::forward());
     spin->DoSpin(SpinAxis::Roll, 1, 1.0f, 1, target);
-    Steps(25);   // half of the 50 physics steps
+    Steps(25); // half of the 50 physics steps
     EXPECT_TRUE(spin->spinning());
     EXPECT_LT(Vector3::Dot(Up(), Vector3::up()), -0.99f) << "upside down halfway";
     Steps(26);

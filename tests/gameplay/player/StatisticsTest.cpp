@@ -1,8 +1,10 @@
-#include "engine/base/Log.h"
 #include "gameplay/player/Statistics.h"
 
-#include <functional>
+#include "engine/base/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,10 @@ struct WriteCase {
 
 TEST(StatisticsTest, EachWritePostsItsIdAndStoresOnlyWhatIsRegistered) {
     const std::vector<WriteCase> cases = {
-        {"speed auto-registers", [](Statistics& s) { s.SetSpeed(42); }, {{StatisticsId::SPEED, 42}}, {{StatisticsId::SPEED, 42}}},
+        {"speed auto-registers",
+         [](Statistics& s) { s.SetSpeed(42); },
+         {{StatisticsId::SPEED, 42}},
+         {{StatisticsId::SPEED, 42}}},
         {"race time counts up", [](Statistics& s) { s.SetRaceTime(75); }, {{StatisticsId::RACETIME, 75}}, {}},
         {"race time counts down from the reverse start, never below 0",
          [](Statistics& s) {
@@ -39,38 +44,44 @@ TEST(StatisticsTest, EachWritePostsItsIdAndStoresOnlyWhatIsRegistered) {
              s.SetRaceTime(75);
              s.SetRaceTime(20);
          },
-         {{StatisticsId::RACETIME, 0}, {StatisticsId::RACETIME, 40}}, {}},
+         {{StatisticsId::RACETIME, 0}, {StatisticsId::RACETIME, 40}},
+         {}},
         {"a repeated lap posts once",
          [](Statistics& s) {
              s.SetLap(1);
              s.SetLap(1);
          },
-         {{StatisticsId::LAP, 1}}, {}},
+         {{StatisticsId::LAP, 1}},
+         {}},
         {"order posts on change only",
          [](Statistics& s) {
              s.SetOrder(2);
              s.SetOrder(2);
              s.SetOrder(0);
          },
-         {{StatisticsId::ORDER, 2}, {StatisticsId::ORDER, 0}}, {}},
+         {{StatisticsId::ORDER, 2}, {StatisticsId::ORDER, 0}},
+         {}},
         {"nitro posts the fill fraction",
          [](Statistics& s) {
              s.nitroMaxTime = 4;
              s.SetNitroTime(1);
          },
-         {{StatisticsId::NITROTIME, 0.25f}}, {{StatisticsId::NITROTIME, 0.25f}}},
+         {{StatisticsId::NITROTIME, 0.25f}},
+         {{StatisticsId::NITROTIME, 0.25f}}},
         {"an empty tank posts 0, not a division by zero",
          [](Statistics& s) {
              s.nitroMaxTime = 0;
              s.SetNitroTime(1);
          },
-         {{StatisticsId::NITROTIME, 0}}, {{StatisticsId::NITROTIME, 0}}},
+         {{StatisticsId::NITROTIME, 0}},
+         {{StatisticsId::NITROTIME, 0}}},
         {"soft nitro posts nothing",
          [](Statistics& s) {
              s.nitroType = 1;
              s.SetNitroTime(1);
          },
-         {}, {}},
+         {},
+         {}},
         {"nitro charges and state post on change only",
          [](Statistics& s) {
              s.SetNosAmount(2);
@@ -78,19 +89,22 @@ TEST(StatisticsTest, EachWritePostsItsIdAndStoresOnlyWhatIsRegistered) {
              s.SetNoState(1);
              s.SetNoState(1);
          },
-         {{StatisticsId::NITROAMOUNT, 2}, {StatisticsId::NITROSTATE, 1}}, {}},
+         {{StatisticsId::NITROAMOUNT, 2}, {StatisticsId::NITROSTATE, 1}},
+         {}},
         {"reading the teleport count posts it",
          [](Statistics& s) {
              s.SetTeleportCount(2);
              (void)s.teleportCount();
          },
-         {{StatisticsId::TELEPORTCOUNT, 2}, {StatisticsId::TELEPORTCOUNT, 2}}, {}},
+         {{StatisticsId::TELEPORTCOUNT, 2}, {StatisticsId::TELEPORTCOUNT, 2}},
+         {}},
         {"a registered id stores what is posted",
          [](Statistics& s) {
              s.RegisterValue(StatisticsId::LAP, 0);
              s.SetLap(3);
          },
-         {{StatisticsId::LAP, 3}}, {{StatisticsId::LAP, 3}}},
+         {{StatisticsId::LAP, 3}},
+         {{StatisticsId::LAP, 3}}},
         {"hit points post nothing", [](Statistics& s) { s.SetHp(4); }, {}, {}},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 // The gameplay controller's end states, slow motion and guards, on a bare
 // controller (no map, cars or HUD): the states a level ends in, once.
+#include "gameplay/race/GameplayController.h"
+
 #include "data/managers/DataManager.h"
 #include "data/vehicles/VehicleDatas.h"
 #include "engine/base/Log.h"
@@ -7,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "framework/core/GameStateManager.h"
-#include "gameplay/race/GameplayController.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,12 @@ protected:
         engine::ProcessState::ResetAll();
         engine::GameObject* start = engine::GameObject::Create("Start");
         start->AddComponent<GameStateManager>();
-        subscription = GameStateManager::OnGameStateChanged.Subscribe([this](GameState current, GameState, const std::any& data) {
-            states.push_back(current);
-            stateFrames.push_back(engine::Time::frameCount());
-            stateData.push_back(data.has_value() && std::any_cast<bool>(data));
-        });
+        subscription =
+            GameStateManager::OnGameStateChanged.Subscribe([this](GameState current, GameState, const std::any& data) {
+                states.push_back(current);
+                stateFrames.push_back(engine::Time::frameCount());
+                stateData.push_back(data.has_value() && std::any_cast<bool>(data));
+            });
         game::DataManager::VehicleDatas = std::make_shared<game::VehicleDatas>();
         controller = engine::GameObject::Create("Controller")->AddComponent<GameplayController>();
         controller->mode = std::make_shared<game::ModeData>();
@@ -62,7 +64,7 @@ TEST_F(BareControllerTest, ALevelEndsOnceAndOnlyFromPlay) {
     std::vector<std::string> messages;
     auto messageSubscription = GameplayController::GameplayMessage.Subscribe([&messages](const std::string& m) {
         messages.push_back(m);
-        GameplayController::LevelFailed();   // a re-entrant end while the first one posts
+        GameplayController::LevelFailed(); // a re-entrant end while the first one posts
     });
     GameplayController::LevelComplete();
     GameplayController::LevelComplete();
@@ -113,8 +115,8 @@ TEST_F(BareControllerTest, SlowMotionEndsAtScaleOneAndABadRequestOnlyCallsBack) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int done = 0;
-        const bool started = GameplayController::DoTimeSlow(engine::AnimationCurve::Linear(0, 0, 1, 1), c.minimum, c.duration,
-                                                            [&done] { ++done; });
+        const bool started = GameplayController::DoTimeSlow(engine::AnimationCurve::Linear(0, 0, 1, 1), c.minimum,
+                                                            c.duration, [&done] { ++done; });
         EXPECT_EQ(started, c.started);
         if (started) {
             EXPECT_GE(engine::Time::timeScale(), 0.0f);

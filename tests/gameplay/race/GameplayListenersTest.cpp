@@ -1,11 +1,12 @@
 // Scene listeners of the gameplay messages, the mode and the player's
 // statistic bus, and the HUD texts fed by the bus.
+#include "gameplay/race/GameplayListeners.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Graphic.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/race/GameplayInputController.h"
-#include "gameplay/race/GameplayListeners.h"
 #include "gameplay/race/PlayerStatisticListeners.h"
 #include "gameplay/race/StatisticBringers.h"
 #include "support/EngineFixture.h"
@@ -62,7 +63,8 @@ TEST_F(ListenersTest, StatisticListenersKeptAliveDoNotRegisterTwice) {
     std::vector<float> values;
     PlayerStatisticListener::Listener entry;
     entry.id = StatisticId::LAP;
-    entry.Actions.AddListener([&values](const engine::ActionArgument& a) { values.push_back(engine::ActionArgFloat(a)); });
+    entry.Actions.AddListener(
+        [&values](const engine::ActionArgument& a) { values.push_back(engine::ActionArgFloat(a)); });
     listener->listeners.push_back(std::move(entry));
     listener->gameObject()->SetActive(true);
     listener->gameObject()->SetActive(false);
@@ -76,7 +78,7 @@ TEST_F(ListenersTest, StatisticListenersKeptAliveDoNotRegisterTwice) {
 }
 
 TEST_F(ListenersTest, OrderTextsCountPlacesFromOne) {
-    const std::pair<int, const char*> cases[] = {{-1, ""}, {0, "1st"}, {1, "2nd"}, {2, "3rd"}, {3, "4th"},
+    const std::pair<int, const char*> cases[] = {{-1, ""},     {0, "1st"},   {1, "2nd"},   {2, "3rd"},  {3, "4th"},
                                                  {10, "11th"}, {11, "12th"}, {12, "13th"}, {21, "22th"}};
     for (const auto& [order, text] : cases) EXPECT_EQ(PlayerOrderBringer::PlaceText(order), text) << order;
 
@@ -137,7 +139,8 @@ TEST_F(ListenersTest, OnAOneLapLevelTheLastLapHasBegunAtEveryLap) {
     engine::GameObject* marker = engine::GameObject::Create("Marker");
     byLap->flipTransform = marker->transform();
     std::vector<bool> enabled;
-    byLap->IsEnable.AddListener([&enabled](const engine::ActionArgument& a) { enabled.push_back(engine::ActionArgBool(a)); });
+    byLap->IsEnable.AddListener(
+        [&enabled](const engine::ActionArgument& a) { enabled.push_back(engine::ActionArgBool(a)); });
     byLap->gameObject()->SetActive(true);
     for (float lap : {-1.0f, 0.0f, 1.0f, 2.0f}) Player::RaiseEvent(StatisticsId::LAP, lap);
     EXPECT_EQ(enabled, (std::vector<bool>{false, true, true, true}));

@@ -1,7 +1,8 @@
 // Level targets and how a stage level's missions become the level's targets.
+#include "gameplay/race/LevelTarget.h"
+
 #include "data/stages/StageDatas.h"
 #include "gameplay/race/GameplayController.h"
-#include "gameplay/race/LevelTarget.h"
 #include "gameplay/race/ModeData.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,8 @@ TEST_F(SetupTargetTest, EachModeShapesItsMissionTarget) {
         SCOPED_TRACE(game::GameModeName(c.mode));
         ModeData mode;
         mode.mode = c.mode;
-        mode.SetupTarget(LevelOf(c.mode, {{"complete", 0}, {"rank_1", 30}, {"rank_2", 60}, {"other", 5}, {"rank_3", 90}}));
+        mode.SetupTarget(
+            LevelOf(c.mode, {{"complete", 0}, {"rank_1", 30}, {"rank_2", 60}, {"other", 5}, {"rank_3", 90}}));
         ASSERT_EQ(mode.targets.size(), 2u);
         const LevelTarget& lap = *mode.targets[0];
         const LevelTarget& mission = *mode.targets[1];
@@ -162,10 +164,10 @@ TEST_F(SetupTargetTest, TheResultFollowsTheFirstTargetThatDoesNotPass) {
         int stars;
     };
     const Case cases[] = {
-        {"race on lap 0", GameMode::Pvp, 0, 1, false, 0, 2},        // plays on
+        {"race on lap 0", GameMode::Pvp, 0, 1, false, 0, 2}, // plays on
         {"race done second", GameMode::Pvp, 1, 1, false, 1, 2},
-        {"race done fourth", GameMode::Pvp, 1, 3, false, 1, 0},    // the order target is optional
-        {"boxes short", GameMode::Destroy, 0, 5, false, -1, 0},    // the optional lap target passed
+        {"race done fourth", GameMode::Pvp, 1, 3, false, 1, 0}, // the order target is optional
+        {"boxes short", GameMode::Destroy, 0, 5, false, -1, 0}, // the optional lap target passed
         {"boxes short, win-or-loss", GameMode::Destroy, 0, 5, true, -1, 0},
         {"boxes enough", GameMode::Destroy, 0, 25, false, 1, 2},
         {"free short", GameMode::Free, 0, 5, false, -1, 0},
@@ -175,8 +177,9 @@ TEST_F(SetupTargetTest, TheResultFollowsTheFirstTargetThatDoesNotPass) {
         ModeData mode;
         mode.mode = c.mode;
         const bool race = c.mode == GameMode::Pvp;
-        mode.SetupTarget(LevelOf(c.mode, {{"complete", 0}, {"rank_1", race ? 0 : 30}, {"rank_2", race ? 1 : 20},
-                                          {"rank_3", race ? 2 : 10}}));
+        mode.SetupTarget(LevelOf(
+            c.mode,
+            {{"complete", 0}, {"rank_1", race ? 0 : 30}, {"rank_2", race ? 1 : 20}, {"rank_3", race ? 2 : 10}}));
         mode.targets[0]->UpdateTarget(c.lap);
         mode.targets[1]->UpdateTarget(c.mission);
         EXPECT_EQ(mode.IsPass(c.onlyWinLoss), c.result);

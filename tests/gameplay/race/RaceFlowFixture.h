@@ -7,6 +7,7 @@
 #include "support/game/RaceWorld.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace race_flow {

@@ -1,27 +1,26 @@
 // Whole levels on TestRing, from the set-up to the end state: every mode
 // completed and failed, a level that ends once whatever else happens, a
 // revive at a checkpoint, and a skipped intro.
-#include "gameplay/race/RaceFlowFixture.h"
-
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "data/profile/UserData.h"
 #include "data/stages/StageDatas.h"
 #include "engine/core/GameObject.h"
+#include "engine/testing/FakeAnalytics.h"
 #include "engine/time/Time.h"
 #include "engine/vehicle/VehicleController.h"
 #include "framework/core/GameStateManager.h"
-#include "gameplay/player/PlayerControllerBase.h"
-#include "gameplay/race/GameplayController.h"
-#include "gameplay/race/RacingManager.h"
-#include "gameplay/track/LevelMap.h"
-#include "engine/testing/FakeAnalytics.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/cameras/GameplayCameraManager.h"
 #include "gameplay/cameras/MapCameraController.h"
-#include "scenes/prefabs/CameraRigPrefabs.h"
+#include "gameplay/player/PlayerControllerBase.h"
+#include "gameplay/race/GameplayController.h"
 #include "gameplay/race/ModeData.h"
+#include "gameplay/race/RaceFlowFixture.h"
 #include "gameplay/race/RaceZones.h"
+#include "gameplay/race/RacingManager.h"
+#include "gameplay/track/LevelMap.h"
+#include "scenes/prefabs/CameraRigPrefabs.h"
 #include "services/stats/GameStats.h"
 
 #include <algorithm>
@@ -34,7 +33,9 @@ using game::GameplayController;
 using game::StatisticsId;
 using race_flow::RaceFlowTest;
 
-long Count(const std::vector<GameState>& states, GameState state) { return std::count(states.begin(), states.end(), state); }
+long Count(const std::vector<GameState>& states, GameState state) {
+    return std::count(states.begin(), states.end(), state);
+}
 
 /// How a row of the mode table ends its level.
 enum class Ending { Laps, ScoredRun, FailZone, Wreck };
@@ -112,7 +113,8 @@ TEST_P(ModeTableTest, PlaysFromSetUpToItsEndState) {
     const int place = order ? static_cast<int>(order->curentValue()) : 0;
     const int stars = row.stars >= 0 ? row.stars : (place <= 2 ? 3 - place : 0);
     EXPECT_EQ(world->controller->mode->GetStar(), stars) << world->controller->mode->ToString();
-    EXPECT_EQ(game::RacingManager::vehicleStatisticsResult().size(), static_cast<std::size_t>(game::RacingManager::vehiclesCount()));
+    EXPECT_EQ(game::RacingManager::vehicleStatisticsResult().size(),
+              static_cast<std::size_t>(game::RacingManager::vehiclesCount()));
 
     EXPECT_EQ(level->totalPlay, levelPlaysBefore + 1);
     EXPECT_GE(game::DataManager::UserData->totalPlay(), row.firstPlay ? 0 : 1);
@@ -120,7 +122,8 @@ TEST_P(ModeTableTest, PlaysFromSetUpToItsEndState) {
     const auto names = world->fakes.analytics->EventNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "level_play"), names.end());
     const std::string endEvent = std::string("gamestate_") + (row.completes ? "complete_" : "gameover_");
-    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(endEvent, 0) == 0; }));
+    EXPECT_TRUE(
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(endEvent, 0) == 0; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,10 +163,11 @@ TEST_F(RaceFlowTest, ALevelEndsOnceWhateverFollows) {
     GameplayController::LevelComplete();
     GameplayController::LevelComplete();
     GameplayController::LevelFailed();
-    world->Car()->OnWheelDetachment(4);   // a lost wheel in WaitComplete
+    world->Car()->OnWheelDetachment(4); // a lost wheel in WaitComplete
     ASSERT_TRUE(world->RunUntil(GameState::Complete, 5));
     world->Seconds(4);
-    EXPECT_EQ(world->StateList(), (std::vector<GameState>{GameState::Ready, GameState::Play, GameState::WaitComplete, GameState::Complete}));
+    EXPECT_EQ(world->StateList(), (std::vector<GameState>{GameState::Ready, GameState::Play, GameState::WaitComplete,
+                                                          GameState::Complete}));
     EXPECT_EQ(game::DataManager::StageDatas->currentLevel()->totalComplete, 1);
 }
 
@@ -216,7 +220,8 @@ TEST_F(RaceFlowTest, ARevivePutsTheCarAtItsLastCheckpointAndThePlayGoesOn) {
     ASSERT_TRUE(world->RunUntil(GameState::GameOver, 5));
     Base::GameStateManager::Revice(false);
     ASSERT_TRUE(world->RunUntil(GameState::Play, 5));
-    const engine::Transform* expected = game::GameplayController::LevelMap()->checkPoints[static_cast<std::size_t>(checkpoint)].get();
+    const engine::Transform* expected =
+        game::GameplayController::LevelMap()->checkPoints[static_cast<std::size_t>(checkpoint)].get();
     EXPECT_LT(engine::Vector3::Distance(world->Car()->carTranform->position(), expected->position()), 2.0f);
     EXPECT_EQ(game::GameplayController::LevelMap()->startPositions.size(), freeSlots) << "no grid slot taken";
     EXPECT_EQ(world->Car()->statistics->lap(), 1) << "the lap is kept";
@@ -231,7 +236,8 @@ TEST_F(RaceFlowTest, ARevivePutsTheCarAtItsLastCheckpointAndThePlayGoesOn) {
 TEST_F(RaceFlowTest, ASkippedIntroPostsSkipIntroTwiceAndPlaysOneSecondLater) {
     game::prefabs::BuildRaceCameras();
     std::vector<std::string> messages;
-    auto subscription = GameplayController::GameplayMessage.Subscribe([&messages](const std::string& m) { messages.push_back(m); });
+    auto subscription =
+        GameplayController::GameplayMessage.Subscribe([&messages](const std::string& m) { messages.push_back(m); });
     world->UseLevel(GameMode::Pvp, {0, 1, 2});
     ASSERT_NE(world->StartRace(), nullptr);
     ASSERT_TRUE(world->RunUntil(GameState::Ready, 10));
@@ -248,7 +254,8 @@ TEST_F(RaceFlowTest, ASkippedIntroPostsSkipIntroTwiceAndPlaysOneSecondLater) {
     EXPECT_EQ(game::GameplayCameraManager::currentCameraID(), 1);
     EXPECT_EQ(game::GameplayCameraManager::currentState(), "3rdFree") << "the running view";
     EXPECT_EQ(game::GameplayCameraManager::lastState(), "3rdFree");
-    EXPECT_EQ(world->Car()->controlSetting(), game::GameplayController::LevelMap()->startCarControl) << "the start controls";
+    EXPECT_EQ(world->Car()->controlSetting(), game::GameplayController::LevelMap()->startCarControl)
+        << "the start controls";
 }
 
 TEST_F(RaceFlowTest, WithoutALevelMapNoCarIsPlacedAndTheStateStays) {

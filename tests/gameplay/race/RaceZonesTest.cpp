@@ -1,14 +1,15 @@
 // The finish, fail and teleport zones by game state, with a busy car and a bot.
+#include "gameplay/race/RaceZones.h"
+
+#include "data/managers/DataManager.h"
+#include "data/vehicles/VehicleDatas.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/FakeVehicleController.h"
 #include "framework/core/GameStateManager.h"
-#include "gameplay/race/GameplayController.h"
-#include "gameplay/race/RaceZones.h"
-#include "gameplay/race/RacingManager.h"
-#include "data/managers/DataManager.h"
-#include "data/vehicles/VehicleDatas.h"
 #include "gameplay/player/PlayerControllerBase.h"
+#include "gameplay/race/GameplayController.h"
+#include "gameplay/race/RacingManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST_F(RaceZonesTest, ZonesEndALevelOnlyInPlayForTheFreePlayersCar) {
         GameState state;
         bool bot;
         bool busy;
-        GameState ends;   // None: nothing happens
+        GameState ends; // None: nothing happens
     };
     const Case cases[] = {
         {"finish in play", true, GameState::Play, false, false, GameState::WaitComplete},
@@ -102,7 +103,7 @@ TEST_F(RaceZonesTest, TheTeleportZoneSendsThePlayerBackAfterOneSecond) {
     auto* zone = MakeZone<game::TeleportZone>();
     ASSERT_TRUE(zone->Contact(*car));
     EXPECT_TRUE(car->teleportProcess);
-    Frames(90);   // 1.5 s of 60 Hz frames
+    Frames(90); // 1.5 s of 60 Hz frames
     EXPECT_FALSE(car->teleportProcess);
     EXPECT_EQ(car->statistics->teleportCount(), 1);
 }

@@ -1,4 +1,6 @@
 // The racing manager's bot vehicles, its orders and its car lists.
+#include "gameplay/race/RacingManager.h"
+
 #include "data/managers/DataManager.h"
 #include "data/stages/StageDatas.h"
 #include "data/vehicles/VehicleDatas.h"
@@ -9,11 +11,11 @@
 #include "gameplay/RaceHooks.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayRaceHooks.h"
-#include "gameplay/race/RacingManager.h"
 #include "support/EngineFixture.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,7 +62,9 @@ protected:
 
 TEST_F(RacingManagerTest, BotsGetTheNextClassWhenStrongerThePlayersOtherwiseNeverThePlayersCar) {
     auto player = AddVehicle("player", 2);
-    for (auto [id, star] : std::vector<std::pair<std::string, int>>{{"d1", 1}, {"c1", 2}, {"c2", 2}, {"b1", 3}, {"a1", 4}}) AddVehicle(id, star);
+    for (auto [id, star] :
+         std::vector<std::pair<std::string, int>>{{"d1", 1}, {"c1", 2}, {"c2", 2}, {"b1", 3}, {"a1", 4}})
+        AddVehicle(id, star);
     engine::Random::InitState(7);
     const auto picked = Ids(RacingManager::PickBotVehicles(Slots({1.1f, 0.95f, 0.95f}), *player));
     ASSERT_EQ(picked.size(), 3u);
@@ -79,7 +83,10 @@ TEST_F(RacingManagerTest, ShortListsFillFromTheNearestClassesAndMayStayShort) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"filled from one class below and one above, lowest first", {{"d1", 1}, {"e1", 0}, {"b1", 3}}, {1.0f, 1.0f, 1.0f}, {"d1", "b1"}},
+        {"filled from one class below and one above, lowest first",
+         {{"d1", 1}, {"e1", 0}, {"b1", 3}},
+         {1.0f, 1.0f, 1.0f},
+         {"d1", "b1"}},
         {"no class within one", {{"x", 5}, {"y", 0}}, {1.1f, 0.9f}, {}},
         {"only the player's own vehicle", {}, {1.0f}, {}},
     };
@@ -103,8 +110,10 @@ TEST_F(RacingManagerTest, TheTimeOrderRanksFinishedCarsFirstByTimeThenTheRestByD
         float time;
         float distance;
     };
-    const Car cars[] = {{"still racing, far", 1, 0, 480}, {"finished late", 2, 95, 500},
-                        {"still racing, near", 1, 0, 300}, {"finished first", 2, 80, 500}};
+    const Car cars[] = {{"still racing, far", 1, 0, 480},
+                        {"finished late", 2, 95, 500},
+                        {"still racing, near", 1, 0, 300},
+                        {"finished first", 2, 80, 500}};
     std::vector<std::unique_ptr<Statistics>> records;
     for (const Car& car : cars) {
         auto record = std::make_unique<Statistics>();
@@ -116,10 +125,12 @@ TEST_F(RacingManagerTest, TheTimeOrderRanksFinishedCarsFirstByTimeThenTheRestByD
     }
     std::vector<Statistics*> order;
     for (const auto& r : records) order.push_back(r.get());
-    std::stable_sort(order.begin(), order.end(), [manager](const Statistics* a, const Statistics* b) { return manager->SortByTime(*a, *b); });
+    std::stable_sort(order.begin(), order.end(),
+                     [manager](const Statistics* a, const Statistics* b) { return manager->SortByTime(*a, *b); });
     std::vector<std::string> names;
     for (const Statistics* r : order) names.push_back(r->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"finished first", "finished late", "still racing, far", "still racing, near"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"finished first", "finished late", "still racing, far", "still racing, near"}));
 }
 
 TEST_F(RacingManagerTest, TheOrderNeverHoldsTheRecordOfACarThatIsGone) {
@@ -139,7 +150,8 @@ TEST_F(RacingManagerTest, TheOrderNeverHoldsTheRecordOfACarThatIsGone) {
     Step();
     ASSERT_EQ(RacingManager::vehiclesCount(), 3);
     int announced = 0;
-    auto subscription = RacingManager::OnOrderChanged.Subscribe([&announced](const std::vector<Statistics*>&) { ++announced; });
+    auto subscription =
+        RacingManager::OnOrderChanged.Subscribe([&announced](const std::vector<Statistics*>&) { ++announced; });
     manager->UpdatePositonsOrder(false, true);
     EXPECT_EQ(cars[2]->statistics->order(), 0) << "the farthest leads";
     EXPECT_EQ(announced, 1);

@@ -1,17 +1,19 @@
 // The acceleration test on a shipped car: standstill to 100 km/h on flat ground.
+#include "gameplay/race/SpeedTest.h"
+
+#include "engine/base/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/base/ProcessState.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/vehicle/VehicleController.h"
 #include "gameplay/GameLayers.h"
-#include "gameplay/race/SpeedTest.h"
 #include "scenes/prefabs/Prefabs.h"
 #include "support/EngineFixture.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 

@@ -1,12 +1,14 @@
+#include "gameplay/track/Breakables.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "gameplay/RaceFixture.h"
-#include "gameplay/track/Breakables.h"
 #include "gameplay/track/ContactFeedback.h"
 #include "gameplay/track/TrackData.h"
 #include "gameplay/track/TrackObjectBuilder.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -53,7 +55,8 @@ TEST_F(BreakablesTest, OneRamSetsOffTheChainOnceEach) {
     auto* ground = engine::GameObject::Create("Ground");
     ground->transform()->SetPosition({0, -0.5f, 0});
     ground->AddComponent<engine::BoxCollider>()->SetSize({100, 1, 100});
-    engine::GameObject* crates = Build({Crate("c0", 0), twoColliders, Crate("c1", 3.2f), Crate("c3", 4.8f), Crate("c4", 6.4f), offLayers});
+    engine::GameObject* crates =
+        Build({Crate("c0", 0), twoColliders, Crate("c1", 3.2f), Crate("c3", 4.8f), Crate("c4", 6.4f), offLayers});
     std::map<std::string, int> contacts;
     for (const char* name : {"c0", "c1", "c2", "c3", "c4", "off"}) {
         auto* crate = crates->transform()->Find(name)->gameObject()->GetComponent<game::BoxObject>();
@@ -103,9 +106,12 @@ TEST_F(BreakablesTest, ABlastPushesABodyOnceWhateverItsColliders) {
 }
 
 TEST_F(BreakablesTest, APropBreaksOncePieceByPieceAndTidiesUp) {
-    engine::GameObject* props = Build({{{"type", "Prop"}, {"name", "barrel"}, {"position", {0, 1, 0}},
-                                        {"collider", {{"size", {1, 2, 1}}}},
-                                        {"components", {{{"type", "BreakManager"}, {"pieces", {1, 2, 1}}, {"autoHide", 1}}}}}});
+    engine::GameObject* props =
+        Build({{{"type", "Prop"},
+                {"name", "barrel"},
+                {"position", {0, 1, 0}},
+                {"collider", {{"size", {1, 2, 1}}}},
+                {"components", {{{"type", "BreakManager"}, {"pieces", {1, 2, 1}}, {"autoHide", 1}}}}}});
     auto* barrel = props->transform()->Find("barrel")->gameObject()->GetComponent<game::BreakManager>();
     Seconds(0.04f);
     ASSERT_EQ(barrel->breakObjs.size(), 2u);

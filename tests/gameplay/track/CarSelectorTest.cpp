@@ -1,15 +1,16 @@
 // The stand-alone car picker on the shipped car list: it starts on the stored
 // car, steps round the list both ways, and Play makes the shown car current
 // and asks for the race scene, which is refused while no such scene exists.
+#include "gameplay/track/CarSelector.h"
+
 #include "data/vehicles/CarDatas.h"
 #include "engine/base/Log.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/core/Scene.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/GameLayers.h"
-#include "gameplay/track/CarSelector.h"
 #include "scenes/prefabs/Prefabs.h"
 #include "support/EngineFixture.h"
 
@@ -73,7 +74,8 @@ TEST_F(CarSelectorTest, StepsRoundTheListAndPlaysTheShownCar) {
     EXPECT_EQ(engine::PlayerPrefs::GetString(CarDatas::KEY), cars[0].name);
     EXPECT_TRUE(log.Contains("GamePlay")) << "no race scene to load: refused and logged";
 
-    engine::SceneManager::Register(CarSelector::kRaceScene, 1, [](engine::Scene&) { engine::GameObject::Create("race"); });
+    engine::SceneManager::Register(CarSelector::kRaceScene, 1,
+                                   [](engine::Scene&) { engine::GameObject::Create("race"); });
     Press(selector->playButton);
     Step();
     ASSERT_NE(engine::SceneManager::GetActiveScene(), nullptr);

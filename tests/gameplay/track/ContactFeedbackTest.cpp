@@ -1,9 +1,11 @@
-#include "engine/physics/Collider.h"
-#include "gameplay/RaceFixture.h"
 #include "gameplay/track/ContactFeedback.h"
 
-#include <algorithm>
+#include "engine/physics/Collider.h"
+#include "gameplay/RaceFixture.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,8 @@ TEST_F(ContactFeedbackTest, RelaysReportEachContactObjectOnce) {
         car.body->MovePosition({0, 0, z});
         Seconds(0.02f);
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"enter Gate", "exit Gate"})) << "the plain trigger has no contact object";
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter Gate", "exit Gate"}))
+        << "the plain trigger has no contact object";
     heard.clear();
     car.body->MovePosition({0, 0, 0});
     Seconds(0.1f);
@@ -77,8 +80,9 @@ TEST_F(ContactFeedbackTest, GatingBySideAndAllowance) {
         for (bool botOnly : {false, true}) {
             for (int hitTime : {0, 1, 99999}) {
                 for (bool byBot : {false, true}) {
-                    SCOPED_TRACE("row " + std::to_string(row++) + ": playerOnly " + std::to_string(playerOnly) + ", botOnly " +
-                                 std::to_string(botOnly) + ", hitTime " + std::to_string(hitTime) + (byBot ? ", a bot" : ", the player"));
+                    SCOPED_TRACE("row " + std::to_string(row++) + ": playerOnly " + std::to_string(playerOnly) +
+                                 ", botOnly " + std::to_string(botOnly) + ", hitTime " + std::to_string(hitTime) +
+                                 (byBot ? ", a bot" : ", the player"));
                     auto* object = engine::GameObject::Create("Gate")->AddComponent<game::ContactObject>();
                     object->playerOnly = playerOnly;
                     object->botOnly = botOnly;
@@ -118,7 +122,7 @@ TEST_F(ContactFeedbackTest, AddForceToContactPushesOnlyWhenItMay) {
         std::string name;
         bool useTrigger, withRecord, useForceTime;
         Vector3 custom;
-        Vector3 velocity;   // after the push, m/s
+        Vector3 velocity; // after the push, m/s
     };
     // 1000 kg car 10 m in front (+z) of the pad; force 2000 N as an impulse: 2 m/s.
     const std::vector<Case> cases = {

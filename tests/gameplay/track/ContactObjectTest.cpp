@@ -1,8 +1,10 @@
-#include "engine/physics/Collider.h"
-#include "gameplay/RaceFixture.h"
 #include "gameplay/track/ContactObject.h"
 
+#include "engine/physics/Collider.h"
+#include "gameplay/RaceFixture.h"
+
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -61,7 +63,9 @@ TEST_F(ContactObjectTest, AllowanceCollectorAndExit) {
     coin->hitTime = 1;
     coin->disableWhenContact = true;
     std::vector<std::string> heard;
-    coin->onContact.AddListener([&](const engine::ActionArgument& a) { heard.push_back("contact " + std::get<engine::Ref<engine::GameObject>>(a)->name()); });
+    coin->onContact.AddListener([&](const engine::ActionArgument& a) {
+        heard.push_back("contact " + std::get<engine::Ref<engine::GameObject>>(a)->name());
+    });
     coin->onExit.AddListener([&] { heard.push_back("exit"); });
     EXPECT_TRUE(coin->Contact(*player.controller));
     EXPECT_FALSE(coin->collider->enabled()) << "collected once, then it stops colliding";

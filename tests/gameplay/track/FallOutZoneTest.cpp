@@ -1,16 +1,17 @@
 // A car that leaves the map falls into the net under it and is sent back to
 // the track: bots as well as the player, during the race.
+#include "gameplay/track/FallOutZone.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/vehicle/VehicleController.h"
 #include "framework/core/GameStateManager.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayController.h"
+#include "gameplay/race/RaceFlowFixture.h"
 #include "gameplay/race/RacingManager.h"
-#include "gameplay/track/FallOutZone.h"
 #include "gameplay/track/LevelMap.h"
 #include "gameplay/track/TrackData.h"
-#include "gameplay/race/RaceFlowFixture.h"
 
 #include <algorithm>
 

@@ -1,16 +1,18 @@
+#include "gameplay/track/LevelMap.h"
+
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/track/AIGameLevel.h"
-#include "gameplay/track/LevelMap.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 using engine::Vector3;
-using game::AILevelType;
 using game::AIGameLevel;
+using game::AILevelType;
 
 namespace {
 
@@ -44,18 +46,19 @@ TEST_F(LevelMapTest, StartPositions) {
         std::vector<float> starts;
     };
     const std::vector<Case> cases = {
-        {6, 5, {3, 0, 1, 2, 4}},   // the player on slot 3, the bots in order around it
+        {6, 5, {3, 0, 1, 2, 4}}, // the player on slot 3, the bots in order around it
         {6, 4, {3, 0, 1, 2}},
         {6, 2, {0, 1}},
         {6, 3, {0, 1, 2}},
-        {6, 1, {0.5f}},            // alone: between slots 0 and 1, both left free
+        {6, 1, {0.5f}}, // alone: between slots 0 and 1, both left free
         {1, 1, {0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.slots) + " slots, " + std::to_string(c.cars) + " cars");
         auto* map = MakeMap(c.slots);
         EXPECT_EQ(Starts(map, c.cars), c.starts);
-        EXPECT_EQ(static_cast<int>(map->startPositions.size()), c.slots - c.cars + (c.cars == 1 && c.slots >= 2 ? 1 : 0));
+        EXPECT_EQ(static_cast<int>(map->startPositions.size()),
+                  c.slots - c.cars + (c.cars == 1 && c.slots >= 2 ? 1 : 0));
     }
 }
 
@@ -85,7 +88,7 @@ TEST_F(LevelMapTest, AIListByLevelPoint) {
         {2, 5, {T::HIGH, T::HIGH, T::MEDIUM, T::MEDIUM, T::MEDIUM}},
         {0.1f, 2, {T::LOW, T::LOW}},
         {1.2f, 3, {T::HIGH, T::HIGH, T::MEDIUM}},   // 1.5 rounds to even: 2
-        {1.0f, 3, {T::HIGH, T::MEDIUM, T::MEDIUM}},  // 1.25 rounds to 1
+        {1.0f, 3, {T::HIGH, T::MEDIUM, T::MEDIUM}}, // 1.25 rounds to 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point);

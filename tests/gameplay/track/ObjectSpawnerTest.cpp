@@ -1,9 +1,11 @@
-#include "engine/core/GameObject.h"
 #include "gameplay/track/ObjectSpawner.h"
+
+#include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ protected:
     /// Live copies under the spawner (the template excluded).
     static int Copies(game::ObjectSpawner* spawner) {
         int n = 0;
-        for (const auto& child : spawner->gameObject()->children()) n += child.get() != spawner->spawnObject.get() ? 1 : 0;
+        for (const auto& child : spawner->gameObject()->children())
+            n += child.get() != spawner->spawnObject.get() ? 1 : 0;
         return n;
     }
     /// Runs `seconds` in frames of 0.02 s.
@@ -35,7 +38,7 @@ TEST_F(ObjectSpawnerTest, LoopTimings) {
     struct Case {
         std::string name;
         float delay, lifetime;
-        std::vector<int> copies;   // at 0.5, 1.25, 2.25, 3.25 s
+        std::vector<int> copies; // at 0.5, 1.25, 2.25, 3.25 s
     };
     const std::vector<Case> cases = {
         {"one a second, each living 1.5 s", 1, 1.5f, {1, 2, 2, 2}},

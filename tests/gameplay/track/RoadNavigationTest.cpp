@@ -6,8 +6,9 @@
 #include "gameplay/track/TrackGeometry.h"
 #include "support/EngineFixture.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace engine;
 

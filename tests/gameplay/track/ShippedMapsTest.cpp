@@ -9,6 +9,7 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 
 namespace {

@@ -1,14 +1,14 @@
 // Cars on the generated road: its ramp throws them close to ballistic, and the
 // road's edges push a car away instead of tearing its wheels off.
 #include "../../engine/physics/PhysicsFixture.h"
-
 #include "engine/physics/Physics.h"
 #include "engine/testing/CarFactory.h"
 #include "engine/vehicle/RaycastVehicleController.h"
 #include "gameplay/track/TrackGeometry.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace engine;
 
@@ -23,10 +23,10 @@ TEST_F(TrackDrivingTest, ACarAt80GlancesOffTheRampSideOrDrivesOverTheRoadKerbOnI
     const CatmullRomPath& path = track->centrePath();
     struct Case {
         const char* name;
-        float along;   // where the car meets the side (path metres)
-        float from;    // side the car comes from: +1 right of the road, −1 left
-        bool inside;   // the car starts on the road, or beside it
-        float angle;   // degrees into the side
+        float along; // where the car meets the side (path metres)
+        float from;  // side the car comes from: +1 right of the road, −1 left
+        bool inside; // the car starts on the road, or beside it
+        float angle; // degrees into the side
     };
     const Case cases[] = {
         {"ramp side from the right", 97, 1, false, 20},
@@ -41,10 +41,11 @@ TEST_F(TrackDrivingTest, ACarAt80GlancesOffTheRampSideOrDrivesOverTheRoadKerbOnI
         const Vector3 edge = path.PointAt(c.along) + side * (data->width * 0.5f);
         // Into the side from 12 m back.
         const float approach = c.angle * 3.14159265f / 180;
-        const Vector3 heading = (tangent * std::cos(approach) - side * std::sin(approach) * (c.inside ? -1.0f : 1.0f))
-                                    .normalized();
+        const Vector3 heading =
+            (tangent * std::cos(approach) - side * std::sin(approach) * (c.inside ? -1.0f : 1.0f)).normalized();
         const Vector3 start = edge - heading * 12 + Vector3::up() * 0.6f;
-        auto* car = CreateCar("Car", start, Quaternion::LookRotation(heading))->GetComponent<RaycastVehicleController>();
+        auto* car =
+            CreateCar("Car", start, Quaternion::LookRotation(heading))->GetComponent<RaycastVehicleController>();
         Simulate(0.1f);
         car->SetSpeed(80);
         float lowestUp = 1, highest = 0;
@@ -54,10 +55,10 @@ TEST_F(TrackDrivingTest, ACarAt80GlancesOffTheRampSideOrDrivesOverTheRoadKerbOnI
             lowestUp = std::min(lowestUp, car->transform()->up().y);
             highest = std::max(highest, car->transform()->position().y);
         }
-        std::printf("[edges] %s at 80 km/h: %d wheels off, hardest hit %.0f N·s, up at least %.2f, highest %.2f m, "
-                    "%.0f km/h after\n",
-                    c.name, car->damage().detachedWheels, car->damage().strongestImpulse, lowestUp, highest,
-                    car->speed());
+        std::printf(
+            "[edges] %s at 80 km/h: %d wheels off, hardest hit %.0f N·s, up at least %.2f, highest %.2f m, "
+            "%.0f km/h after\n",
+            c.name, car->damage().detachedWheels, car->damage().strongestImpulse, lowestUp, highest, car->speed());
         EXPECT_EQ(car->damage().detachedWheels, 0);
         EXPECT_GT(lowestUp, 0.8f) << "stays on its wheels";
         if (!c.inside && c.angle > 0) {
@@ -74,8 +75,8 @@ TEST_F(TrackDrivingTest, AJumpOffTheRampAt100FliesCloseToBallistic) {
     auto* track = TrackGeometry::Spawn(*data)->GetComponent<TrackGeometry>();
     const CatmullRomPath& path = track->centrePath();
     const Vector3 start = path.PointAt(50) + Vector3::up() * 0.6f;
-    auto* car = CreateCar("Car", start, Quaternion::LookRotation(path.TangentAt(50)))
-                    ->GetComponent<RaycastVehicleController>();
+    auto* car =
+        CreateCar("Car", start, Quaternion::LookRotation(path.TangentAt(50)))->GetComponent<RaycastVehicleController>();
     Simulate(0.1f);
     car->SetSpeed(100);
     bool flying = false;

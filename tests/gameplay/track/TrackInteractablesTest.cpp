@@ -1,11 +1,13 @@
+#include "gameplay/track/TrackInteractables.h"
+
 #include "data/currency/CurrencyManager.h"
 #include "engine/events/ActionList.h"
 #include "gameplay/RaceFixture.h"
 #include "gameplay/track/FlyDistanceCounter.h"
-#include "gameplay/track/TrackInteractables.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,10 @@ public:
         CurrencyManager::HardEarned = 0;
     }
     /// Calls `Type.operation` on `object` with the car's object, as a map's binding does.
-    static void Call(engine::GameObject* object, const char* component, const char* operation, testing_support::TestCar& car) {
-        ASSERT_TRUE(engine::ActionRegistry::Call(*object, component, operation, engine::Ref<engine::GameObject>(car.object)));
+    static void Call(engine::GameObject* object, const char* component, const char* operation,
+                     testing_support::TestCar& car) {
+        ASSERT_TRUE(
+            engine::ActionRegistry::Call(*object, component, operation, engine::Ref<engine::GameObject>(car.object)));
     }
 
     testing_support::TestCar player;
@@ -45,8 +49,10 @@ TEST_F(TrackInteractablesTest, EachActionOnTheCarsItMayTouch) {
         {"AddCurrency pays soft and hard, not 0 or other kinds",
          [](engine::GameObject* o, TrackInteractablesTest&) {
              auto* add = o->AddComponent<game::AddCurrency>();
-             for (auto [type, value] : std::vector<std::pair<CurrencyType, int>>{
-                      {CurrencyType::Soft, 5}, {CurrencyType::Hard, 3}, {CurrencyType::Soft, 0}, {CurrencyType::Ad, 7}}) {
+             for (auto [type, value] : std::vector<std::pair<CurrencyType, int>>{{CurrencyType::Soft, 5},
+                                                                                 {CurrencyType::Hard, 3},
+                                                                                 {CurrencyType::Soft, 0},
+                                                                                 {CurrencyType::Ad, 7}}) {
                  add->type = type;
                  add->value = value;
                  add->DoAdd();
@@ -123,7 +129,7 @@ TEST_F(TrackInteractablesTest, EachActionOnTheCarsItMayTouch) {
 TEST_F(TrackInteractablesTest, FlightCounterPaysEachTenMetresOnce) {
     struct Case {
         std::string name;
-        std::vector<float> path;   // the car's distance from the counter, one frame each
+        std::vector<float> path; // the car's distance from the counter, one frame each
         bool twoCounters = false;
         bool byBot = false;
         int paid;

@@ -1,3 +1,5 @@
+#include "gameplay/track/TrackObjectBuilder.h"
+
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -7,14 +9,14 @@
 #include "gameplay/race/RaceZones.h"
 #include "gameplay/track/ContactObject.h"
 #include "gameplay/track/ObjectSpawner.h"
-#include "gameplay/track/TrackInteractables.h"
 #include "gameplay/track/TrackData.h"
-#include "gameplay/track/TrackObjectBuilder.h"
+#include "gameplay/track/TrackInteractables.h"
 #include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
@@ -49,7 +51,9 @@ protected:
 };
 
 json Zone(const std::string& name) {
-    return {{"type", "ContactObject"}, {"name", name}, {"position", {0, 0, 10}},
+    return {{"type", "ContactObject"},
+            {"name", name},
+            {"position", {0, 0, 10}},
             {"collider", {{"shape", "box"}, {"size", {4, 2, 1}}, {"trigger", true}}}};
 }
 
@@ -62,41 +66,81 @@ TEST_F(TrackObjectBuilderTest, BadEntriesAreSkippedOrRepairedWithOneLineEach) {
         std::function<void(engine::GameObject&)> check;
     };
     const std::vector<Case> cases = {
-        {"unknown type", [](json& e) { e["type"] = "Coinn"; }, false, "object 'x': unknown type \"Coinn\" (key \"type\"); skipped", {}},
+        {"unknown type",
+         [](json& e) { e["type"] = "Coinn"; },
+         false,
+         "object 'x': unknown type \"Coinn\" (key \"type\"); skipped",
+         {}},
         {"no type", [](json& e) { e.erase("type"); }, false, "object 'x': has no type (key \"type\")", {}},
-        {"unknown template", [](json& e) { e["template"] = "NoSuchPreset"; }, false,
-         "object 'x': unknown template \"NoSuchPreset\" (key \"template\")", {}},
-        {"unknown component", [](json& e) { e["components"] = {{{"type", "Rocket"}}}; }, false,
-         "unknown component \"Rocket\" (key \"components\")", {}},
-        {"an unknown type in what a spawner copies", [](json& e) { e["spawn"] = {{"type", "Nope"}}; }, false,
-         "object 'x' spawn: unknown type \"Nope\" (key \"type\")", {}},
-        {"no position", [](json& e) { e.erase("position"); }, false, "object 'x': has no position (key \"position\")", {}},
-        {"a position that is no vector", [](json& e) { e["position"] = {0, "up", 1}; }, false,
-         "has no position (key \"position\")", {}},
-        {"a wrong-typed setting keeps its default", [](json& e) { e["settings"] = {{"hitTime", "many"}}; }, true,
-         "object 'x': field \"hitTime\" has the wrong type",
+        {"unknown template",
+         [](json& e) { e["template"] = "NoSuchPreset"; },
+         false,
+         "object 'x': unknown template \"NoSuchPreset\" (key \"template\")",
+         {}},
+        {"unknown component",
+         [](json& e) {
+             e["components"] = {{{"type", "Rocket"}}};
+         },
+         false,
+         "unknown component \"Rocket\" (key \"components\")",
+         {}},
+        {"an unknown type in what a spawner copies",
+         [](json& e) {
+             e["spawn"] = {{"type", "Nope"}};
+         },
+         false,
+         "object 'x' spawn: unknown type \"Nope\" (key \"type\")",
+         {}},
+        {"no position",
+         [](json& e) { e.erase("position"); },
+         false,
+         "object 'x': has no position (key \"position\")",
+         {}},
+        {"a position that is no vector",
+         [](json& e) {
+             e["position"] = {0, "up", 1};
+         },
+         false,
+         "has no position (key \"position\")",
+         {}},
+        {"a wrong-typed setting keeps its default",
+         [](json& e) {
+             e["settings"] = {{"hitTime", "many"}};
+         },
+         true, "object 'x': field \"hitTime\" has the wrong type",
          [](engine::GameObject& o) { EXPECT_EQ(o.GetComponent<game::ContactObject>()->hitTime, 99999); }},
         {"a non-finite setting keeps its default",
-         [](json& e) { e["hitTime"] = 3; e["settings"] = {{"useContactExit", true}, {"hitTime", std::numeric_limits<double>::infinity()}}; },
+         [](json& e) {
+             e["hitTime"] = 3;
+             e["settings"] = {{"useContactExit", true}, {"hitTime", std::numeric_limits<double>::infinity()}};
+         },
          true, "field \"hitTime\" has the wrong type",
          [](engine::GameObject& o) {
-             EXPECT_EQ(o.GetComponent<game::ContactObject>()->hitTime, 99999) << "settings win over the entry's own keys";
+             EXPECT_EQ(o.GetComponent<game::ContactObject>()->hitTime, 99999)
+                 << "settings win over the entry's own keys";
              EXPECT_TRUE(o.GetComponent<game::ContactObject>()->useContactExit);
          }},
         {"an unknown enum name", [](json& e) { e["id"] = "Gold"; }, true, "\"id\" is not one of its names",
-         [](engine::GameObject& o) { EXPECT_EQ(o.GetComponent<game::ContactObject>()->id, game::ContactObjectID::None); }},
+         [](engine::GameObject& o) {
+             EXPECT_EQ(o.GetComponent<game::ContactObject>()->id, game::ContactObjectID::None);
+         }},
         {"a binding to an unknown target is dropped",
          [](json& e) {
              e["onContact"] = {{{"target", "nowhere"}, {"call", "GameObject.SetActive"}, {"arg", false}},
                                {{"target", "x/Visual"}, {"call", "GameObject.SetActive"}, {"arg", false}}};
          },
          true, "a binding of \"onContact\" names the unknown target \"nowhere\"; dropped",
-         [](engine::GameObject& o) { EXPECT_EQ(o.GetComponent<game::ContactObject>()->onContact.bindings().size(), 1u); }},
+         [](engine::GameObject& o) {
+             EXPECT_EQ(o.GetComponent<game::ContactObject>()->onContact.bindings().size(), 1u);
+         }},
         {"a binding to an unknown operation is dropped",
-         [](json& e) { e["onExit"] = {{{"call", "GameObject.Explode"}}}; }, true,
-         "calls the unknown operation GameObject.Explode; dropped",
+         [](json& e) {
+             e["onExit"] = {{{"call", "GameObject.Explode"}}};
+         },
+         true, "calls the unknown operation GameObject.Explode; dropped",
          [](engine::GameObject& o) { EXPECT_TRUE(o.GetComponent<game::ContactObject>()->onExit.bindings().empty()); }},
-        {"an unknown layer keeps the default", [](json& e) { e["layer"] = "Lava"; }, true, "\"layer\" names an unknown layer",
+        {"an unknown layer keeps the default", [](json& e) { e["layer"] = "Lava"; }, true,
+         "\"layer\" names an unknown layer",
          [](engine::GameObject& o) { EXPECT_EQ(o.layer(), engine::PhysicsLayers::IgnoreRaycast) << "a trigger"; }},
         {"an unknown setting", [](json& e) { e["hitTimes"] = 3; }, true, "unknown setting \"hitTimes\"", {}},
     };
@@ -126,9 +170,13 @@ TEST_F(TrackObjectBuilderTest, PlacementAndBindings) {
     gate["color"] = {1, 0, 0};
     gate["settings"] = {{"hitTime", 2}, {"playerOnly", false}};
     gate["onContact"] = {{{"target", "crate/Visual"}, {"call", "GameObject.SetActive"}, {"arg", false}}};
-    json crate = {{"type", "ContactObject"}, {"name", "crate"}, {"position", {5, 0.5f, 0}}, {"layer", "Obstacle"},
-                  {"body", {{"mass", 20}}}, {"collider", {{{"size", {1, 1, 1}}}, {{"shape", "sphere"}, {"radius", 0.7f}}}}};
-    json spawner = {{"type", "ObjectSpawner"}, {"name", "coins"}, {"position", {0, 0, 50}},
+    json crate = {
+        {"type", "ContactObject"},  {"name", "crate"},
+        {"position", {5, 0.5f, 0}}, {"layer", "Obstacle"},
+        {"body", {{"mass", 20}}},   {"collider", {{{"size", {1, 1, 1}}}, {{"shape", "sphere"}, {"radius", 0.7f}}}}};
+    json spawner = {{"type", "ObjectSpawner"},
+                    {"name", "coins"},
+                    {"position", {0, 0, 50}},
                     {"settings", {{"mode", "KeepAlive"}, {"activeOnEnable", true}}},
                     {"spawn", {{"template", "Coin"}, {"settings", {{"value", 7}}}}}};
     engine::LogCapture log;
@@ -158,7 +206,8 @@ TEST_F(TrackObjectBuilderTest, PlacementAndBindings) {
     auto* spawns = Child(holder, "coins")->GetComponent<game::ObjectSpawner>();
     ASSERT_TRUE(spawns->spawnObject && spawns->current);
     EXPECT_FALSE(spawns->spawnObject->activeSelf());
-    EXPECT_EQ(spawns->current->GetComponent<game::InteractCurrency>()->value, 7) << "the copy carries the preset's type";
+    EXPECT_EQ(spawns->current->GetComponent<game::InteractCurrency>()->value, 7)
+        << "the copy carries the preset's type";
 }
 
 } // namespace

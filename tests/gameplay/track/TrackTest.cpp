@@ -1,13 +1,14 @@
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/track/TrackGeometry.h"
 #include "support/EngineFixture.h"
 
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -66,8 +67,9 @@ TEST_F(TrackTest, TestMapBuildsAnUpFacingRoadWithItsRamp) {
     EXPECT_GT(Vector3::Dot(wall->normal, out), 0.95f);
     const TrackMesh& edges = track->edges();
     ASSERT_FALSE(edges.indices.empty());
-    const float lowest = std::min_element(edges.vertices.begin(), edges.vertices.end(),
-                                          [](Vector3 a, Vector3 b) { return a.y < b.y; })->y;
+    const float lowest = std::min_element(edges.vertices.begin(), edges.vertices.end(), [](Vector3 a, Vector3 b) {
+                             return a.y < b.y;
+                         })->y;
     EXPECT_LT(lowest, track->ground().vertices.front().y) << "the sides reach under the ground";
 }
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Prefabs.h"
 #include "framework/debug/DebugMode.h"
 #include "scenes/prefabs/Prefabs.h"
-#include "services/ads/AdvertyHelper.h"
 #include "services/ads/AdsFixture.h"
+#include "services/ads/AdvertyHelper.h"
 
 using namespace ads_testing;
 using Base::Ads::AdsManager;
@@ -16,7 +16,7 @@ class AdsOfflineTest : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        engine::Services::Reset(); // the offline services this build ships
+        engine::Services::Reset();        // the offline services this build ships
         AdsManager::SetSettings(nullptr); // the shipped asset
         engine::Prefabs::Reset();
         game::RegisterPrefabs();

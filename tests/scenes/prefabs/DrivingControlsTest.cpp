@@ -3,12 +3,15 @@
 // the race car, the control mask shows and hides the controls, the settings
 // sliders keep their values and change the pedal feel, and the nitro and
 // shield buttons boost only while the race plays.
+#include "scenes/prefabs/DrivingControls.h"
+
 #include "data/managers/DataManager.h"
 #include "data/profile/UserData.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/MobileInput.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/testing/FakeAdNetwork.h"
 #include "engine/time/Time.h"
 #include "engine/vehicle/VehicleController.h"
@@ -24,8 +27,6 @@
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/race/RaceFlowFixture.h"
-#include "engine/scene/Prefabs.h"
-#include "scenes/prefabs/DrivingControls.h"
 #include "scenes/prefabs/HudPrefabs.h"
 #include "scenes/prefabs/PressableNames.h"
 #include "services/ads/AdsManager.h"
@@ -117,7 +118,8 @@ TEST_P(DriveByToggleTest, TheToggledLayoutDrivesTheCarForwardAndSteersRight) {
     const DriveCase& c = GetParam();
     StartRace(c.autoGas);
     // Another type first, so the case's own toggle makes the switch.
-    ASSERT_TRUE(UiQuery::SetToggle(c.type == engine::MobileController::Gyro ? names::kToggleWheel : names::kToggleGyro, true));
+    ASSERT_TRUE(
+        UiQuery::SetToggle(c.type == engine::MobileController::Gyro ? names::kToggleWheel : names::kToggleGyro, true));
     ASSERT_TRUE(UiQuery::SetToggle(c.toggle, true));
     EXPECT_EQ(engine::MobileInput::controller(), c.type);
     for (const char* layout : {names::kTouchLayout, names::kWheelLayout, names::kGyroLayout})
@@ -165,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DrivingControlsRaceTest, TheControlMaskShowsExactlyTheEnabledControls) {
     StartRace(false, false);
-    const std::vector<const char*> all{names::kTouchGas, names::kTouchLeft, names::kTouchRight, names::kButtonNitro,
-                                       names::kTouchBrake, names::kButtonShield};
+    const std::vector<const char*> all{names::kTouchGas,    names::kTouchLeft,  names::kTouchRight,
+                                       names::kButtonNitro, names::kTouchBrake, names::kButtonShield};
     for (const char* control : all) EXPECT_FALSE(Shown(control)) << control << " hidden while the level sets up";
     ASSERT_TRUE(world->RunUntil(GameState::Play, 10));
     for (const char* control : all) EXPECT_TRUE(Shown(control)) << control << ": the level's mask, -1";
@@ -183,7 +185,8 @@ TEST_F(DrivingControlsRaceTest, TheControlMaskShowsExactlyTheEnabledControls) {
     for (const auto& row : rows) {
         game::GameplayController::SetControlSetting(row.mask);
         for (const char* control : all) {
-            const bool expected = std::find(row.shown.begin(), row.shown.end(), std::string_view(control)) != row.shown.end();
+            const bool expected =
+                std::find(row.shown.begin(), row.shown.end(), std::string_view(control)) != row.shown.end();
             EXPECT_EQ(Shown(control), expected) << "mask " << row.mask << ": " << control;
         }
     }
@@ -201,8 +204,8 @@ TEST_F(DrivingControlsRaceTest, HoldingTheNitroButtonInPlayStartsNitroAndSpendsA
 
     int posts = 0;
     Base::Observer::EventDispatcher::Instance()->RegisterListener(
-        static_cast<int>(game::BoostEventID::BoostNitro), Base::Observer::DispatcherCallback([&](const std::any&) { ++posts; }),
-        Base::Observer::DispatcherType::Normal);
+        static_cast<int>(game::BoostEventID::BoostNitro),
+        Base::Observer::DispatcherCallback([&](const std::any&) { ++posts; }), Base::Observer::DispatcherType::Normal);
     Named(names::kButtonNitro)->GetComponent<game::UIButtonBoost>()->ActiveBuff();
     EXPECT_EQ(posts, 0) << "a click outside Play fires nothing";
     ASSERT_TRUE(world->RunUntil(GameState::Play, 10));
@@ -241,7 +244,7 @@ TEST_F(DrivingControlsRaceTest, AnEmptyStockOffersTwoForAVideoAndAddsThemOnlyOnS
     nitro->SetTotal(0);
     EXPECT_EQ(Named(names::kNitroGetByAdsText)->GetComponent<engine::Text>()->text(), "FREE +2");
     EXPECT_TRUE(Named(names::kNitroGetByAds)->activeSelf());
-    nitro->ActiveBuff();  // before Play: nothing
+    nitro->ActiveBuff(); // before Play: nothing
     EXPECT_TRUE(world->fakes.ironSource->CountCalls("Show", engine::AdFormat::Rewarded) == 0);
 
     ASSERT_TRUE(Base::Ads::AdsManager::CheckInstance());

@@ -1,6 +1,5 @@
 // The car of every vehicle model and the level object of every map, built from
 // the shipped content, and what bad content gives.
-#include "gameplay/GameLayers.h"
 #include "data/content/ContentLoader.h"
 #include "data/vehicles/VehicleDatas.h"
 #include "engine/base/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/vehicle/RaycastVehicleController.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/ai/AutoPilot.h"
 #include "gameplay/ai/WayPointContainer.h"
@@ -22,9 +22,10 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -130,7 +131,8 @@ TEST_F(BadContentTest, CarModels) {
 
     Write("Cars/odd", std::string(R"({"mass": "heavy", "autoPilot": {"turnMaxAngleValue": 0, "trackDistance": "far",
         "maxAimDriveRange": 2, "obstacleLayer": ["Nowhere"], "botSpeedMultiByLevelDistance": []},
-        "vehicle": {"maxSpeed": "fast"}, )") + kFourWheels + "}");
+        "vehicle": {"maxSpeed": "fast"}, )") +
+                          kFourWheels + "}");
     log.Clear();
     engine::GameObject* car = game::BuildCar("Cars/odd");
     ASSERT_NE(car, nullptr);
@@ -142,7 +144,8 @@ TEST_F(BadContentTest, CarModels) {
     EXPECT_EQ(driver->botSpeedMultiByLevelDistance.Evaluate(0.5f), 1) << "an empty curve reads as 1";
     EXPECT_EQ(car->GetComponent<engine::Rigidbody>()->mass(), 1200);
     EXPECT_EQ(car->GetComponent<engine::RaycastVehicleController>()->maxSpeed(), 180);
-    for (const char* key : {"mass", "turnMaxAngleValue", "trackDistance", "maxAimDriveRange", "obstacleLayer", "maxSpeed"})
+    for (const char* key :
+         {"mass", "turnMaxAngleValue", "trackDistance", "maxAimDriveRange", "obstacleLayer", "maxSpeed"})
         EXPECT_TRUE(log.Contains(std::string("Cars/odd: \"") + key + "\"")) << key;
 }
 

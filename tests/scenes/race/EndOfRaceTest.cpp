@@ -18,10 +18,10 @@
 #include "gameplay/player/PlayerControllerBase.h"
 #include "scenes/prefabs/EndGamePrefabs.h"
 #include "scenes/prefabs/PressableNames.h"
+#include "scenes/prefabs/UiParts.h"
 #include "support/EngineFixture.h"
 #include "support/game/FakeAds.h"
 #include "support/game/RaceWorld.h"
-#include "scenes/prefabs/UiParts.h"
 #include "ui/results/UIEndGame.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ protected:
         EngineTest::SetUp();
         world = std::make_unique<testing_support::RaceWorld>(*engine);
         ads = std::make_unique<testing_support::FakeAds>(*engine, world->fakes);
-        game::ui_parts::MenuCanvas("UIRoot");  // the start scene's UI root
+        game::ui_parts::MenuCanvas("UIRoot"); // the start scene's UI root
         canvas = engine::Prefabs::Instantiate(game::prefabs::kEndGameCanvasPrefab);
         panel = canvas->GetComponentInChildren<game::UIEndGame>(true);
         game::DataManager::GameConfig->SetTeleportCount(0);

@@ -2,8 +2,8 @@
 // fixed seed: they finish, keep making progress, recover from wrecks and
 // wrong ways, and two runs are the same run.
 #include "engine/base/Random.h"
-#include "engine/events/Subscription.h"
 #include "engine/core/GameObject.h"
+#include "engine/events/Subscription.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/vehicle/VehicleController.h"
@@ -16,10 +16,11 @@
 #include "support/EngineFixture.h"
 #include "support/game/RaceSetup.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,9 +72,7 @@ protected:
         for (int i = 0; i < bots; ++i) ASSERT_NE(race->SpawnBot(i), nullptr);
         engine->Step(kStep);
     }
-    static bool Finished(const AutoPilot& bot) {
-        return !bot.isRun && bot.pointController->lapCount() >= bot.stoplap;
-    }
+    static bool Finished(const AutoPilot& bot) { return !bot.isRun && bot.pointController->lapCount() >= bot.stoplap; }
     /// Steps until every bot finished or `capSeconds` passed; `each` runs before every step.
     RaceResult Race(float capSeconds, const std::function<void(int step)>& each = {}) {
         RaceResult result;
@@ -81,7 +80,8 @@ protected:
         std::vector<float> progress(bots.size(), -1e9f), since(bots.size(), 0);
         std::vector<bool> done(bots.size(), false);
         const int cap = static_cast<int>(capSeconds / kStep);
-        for (int step = 0; step < cap && static_cast<int>(result.finishes.size()) < static_cast<int>(bots.size()); ++step) {
+        for (int step = 0; step < cap && static_cast<int>(result.finishes.size()) < static_cast<int>(bots.size());
+             ++step) {
             if (each) each(step);
             engine->Step(kStep);
             result.steps = step + 1;
@@ -135,7 +135,8 @@ TEST_F(ShippedRaceTest, FourBotsFinishTestSprintAndStopInItsRunOff) {
         EXPECT_LT(bot->carController->speed(), 3) << "stopped";
         const Vector3 at = bot->carTranform->position();
         EXPECT_LT(Vector3::Distance(at, end), 90) << "in the run-off";
-        EXPECT_GT(Vector3::Dot(at - end, path->GetRoutePoint(path->length - 1).direction), -10) << "past the line's end";
+        EXPECT_GT(Vector3::Dot(at - end, path->GetRoutePoint(path->length - 1).direction), -10)
+            << "past the line's end";
     }
 }
 
@@ -166,14 +167,16 @@ TEST_F(ShippedRaceTest, RecoveryFromAKilledEngineAFlipAndACheckpointTeleportOnLa
     std::vector<int> teleports(3, 0);
     std::vector<engine::Subscription> subscriptions;
     for (int i = 0; i < 3; ++i)
-        subscriptions.push_back(race->bots()[static_cast<std::size_t>(i)]->pointController->OnTeleport.Subscribe([&teleports, i] { ++teleports[static_cast<std::size_t>(i)]; }));
+        subscriptions.push_back(race->bots()[static_cast<std::size_t>(i)]->pointController->OnTeleport.Subscribe(
+            [&teleports, i] { ++teleports[static_cast<std::size_t>(i)]; }));
     int lapBefore = -1;
     const RaceResult result = Race(500, [&](int step) {
         if (step == 500) stalled->carController->KillEngine();
         if (step == 700) {
             // Upside down and at rest, as after a crash.
             const Vector3 p = flipped->carTranform->position();
-            flipped->SetPosition(p + Vector3(0, 1.5f, 0), flipped->carTranform->rotation() * engine::Quaternion::Euler(0, 0, 180));
+            flipped->SetPosition(p + Vector3(0, 1.5f, 0),
+                                 flipped->carTranform->rotation() * engine::Quaternion::Euler(0, 0, 180));
             flipped->carController->rigidbody()->SetAngularVelocity(Vector3::zero());
         }
         if (lapBefore < 0 && wrecked->pointController->lapCount() == 1 &&
@@ -186,7 +189,8 @@ TEST_F(ShippedRaceTest, RecoveryFromAKilledEngineAFlipAndACheckpointTeleportOnLa
             EXPECT_GE(wrecked->pointController->lapCount(), lapBefore) << "the checkpoint teleport keeps the lap";
         }
     });
-    for (int i = 0; i < 3; ++i) EXPECT_GE(teleports[static_cast<std::size_t>(i)], 1) << "wreck " << i << " was sent back";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(teleports[static_cast<std::size_t>(i)], 1) << "wreck " << i << " was sent back";
     EXPECT_EQ(lapBefore, 1);
     EXPECT_EQ(result.finishes.size(), 3u) << "and every bot still finished";
 }

@@ -1,9 +1,9 @@
 // Banner areas and placeholders, banner retries and the medium rectangle.
-#include <thread>
-
 #include "AdsFixture.h"
 #include "engine/widgets/RectTransform.h"
 #include "services/ads/AdsBannerArea.h"
+
+#include <thread>
 
 using namespace ads_testing;
 using Base::Ads::AdsManager;
@@ -83,9 +83,10 @@ TEST_F(AdsBannerTest, AnAdmobBannerFailureFromAWorkerIsRetriedOnceOnTheMainThrea
     settings->useBanner = AdMediation::ADMOD;
     settings->admobAndroidBannerUnitId = "android-banner";
     std::vector<AdEvent> banner;
-    const auto states = AdsManager::OnStateChanged.Subscribe([&](AdType type, AdEvent event, const std::string&, const std::string&) {
-        if (type == AdType::Banner) banner.push_back(event);
-    });
+    const auto states =
+        AdsManager::OnStateChanged.Subscribe([&](AdType type, AdEvent event, const std::string&, const std::string&) {
+            if (type == AdType::Banner) banner.push_back(event);
+        });
     fakes.adMob->load(AdFormat::Banner).timing = engine::AnswerTiming::Never();
     Base::Ads::AdmobHelper::InitBanner(BannerPos::TOP);
     ASSERT_NE(fakes.adMob->LastLoadRequest(AdFormat::Banner), nullptr);
@@ -95,8 +96,8 @@ TEST_F(AdsBannerTest, AnAdmobBannerFailureFromAWorkerIsRetriedOnceOnTheMainThrea
         worker.join();
         Step();
     }
-    EXPECT_EQ(banner, (std::vector<AdEvent>{AdEvent::Load, AdEvent::LoadNotAvaiable, AdEvent::Load,
-                                            AdEvent::LoadNotAvaiable}));
+    EXPECT_EQ(banner,
+              (std::vector<AdEvent>{AdEvent::Load, AdEvent::LoadNotAvaiable, AdEvent::Load, AdEvent::LoadNotAvaiable}));
     EXPECT_EQ(fakes.adMob->CountCalls("Load", AdFormat::Banner), 2);
 }
 

@@ -2,11 +2,6 @@
 // A running engine with fake outside services, a profile and configuration,
 // analytics ready, a wall clock that advances with simulated time, the
 // notices recorded, and builders of the ads manager object with its wrappers.
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "data/profile/UserData.h"
@@ -26,6 +21,11 @@
 #include "services/analytics/FirebaseManager.h"
 #include "support/EngineFixture.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Base::Ads {
 inline void PrintTo(AdEvent event, std::ostream* os) { *os << AdEventName(event); }
 inline void PrintTo(AdType type, std::ostream* os) { *os << AdTypeName(type); }
@@ -42,7 +42,9 @@ struct Notice {
     std::string message;
     game::ToastKind kind;
     friend bool operator==(const Notice&, const Notice&) = default;
-    friend void PrintTo(const Notice& n, std::ostream* os) { *os << n.message << " (" << static_cast<int>(n.kind) << ")"; }
+    friend void PrintTo(const Notice& n, std::ostream* os) {
+        *os << n.message << " (" << static_cast<int>(n.kind) << ")";
+    }
 };
 
 /// What one show request's callback received.
@@ -84,7 +86,9 @@ protected:
         settings->admobIOSRewaredUnitId = "ios-reward";
         Base::Ads::AdsManager::SetSettings(settings);
         game::Toast::SetPresenter(
-            [this](const std::string& message, float, game::ToastKind kind) { notices.push_back({message, kind}); },
+            [this](const std::string& message, float, game::ToastKind kind) {
+                notices.push_back({message, kind});
+            },
             this);
         auto* firebase = engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
         firebase->initAtStart = false;
@@ -118,8 +122,9 @@ protected:
         manager->isDebug = true;
         engine::GameObject::Create("IronHelper", root->transform())->AddComponent<Base::Ads::IronHelper>()->mediation =
             AdMediation::IRON;
-        engine::GameObject::Create("AdmobHelper", root->transform())->AddComponent<Base::Ads::AdmobHelper>()->mediation =
-            AdMediation::ADMOD;
+        engine::GameObject::Create("AdmobHelper", root->transform())
+            ->AddComponent<Base::Ads::AdmobHelper>()
+            ->mediation = AdMediation::ADMOD;
         engine::GameObject::Create("MaxHelper", root->transform())->AddComponent<Base::Ads::MaxHelper>()->mediation =
             AdMediation::MAX;
         engine::GameObject::Create("AdOpen", root->transform())->AddComponent<Base::Ads::AdOpen>();

@@ -33,7 +33,11 @@ const std::vector<AdEvent> Shown{AdEvent::ShowSuccess};
 const std::vector<AdEvent> NotTime{AdEvent::ShowNotTime};
 
 TEST_F(AdsPacingTest, TheWaitShrinksWithTheFirstTwoSuccessesOfTheRun) {
-    struct Case { int successes; double seconds; bool time; };
+    struct Case {
+        int successes;
+        double seconds;
+        bool time;
+    };
     const Case cases[] = {{0, 14.9, false}, {0, 15.0, true}, {1, 9.9, false}, {1, 10.0, true},
                           {2, 4.9, false},  {2, 5.0, true},  {3, 4.9, false}, {3, 5.0, true}};
     for (const Case& c : cases) {
@@ -124,11 +128,12 @@ TEST_F(AdsPacingTest, ARewardedSuccessReportRunsItsStepsInOrder) {
     set.attribution = std::make_shared<RecordingAttribution>(steps);
     set.reachability = fakes.reachability;
     engine::Services::Install(set);
-    game::Toast::SetPresenter([&](const std::string& message, float, game::ToastKind) { steps.push_back("notice " + message); },
-                              this);
-    const auto states = AdsManager::OnStateChanged.Subscribe([&](AdType, AdEvent event, const std::string&, const std::string&) {
-        steps.push_back("state " + std::string(Base::Ads::AdEventName(event)));
-    });
+    game::Toast::SetPresenter(
+        [&](const std::string& message, float, game::ToastKind) { steps.push_back("notice " + message); }, this);
+    const auto states =
+        AdsManager::OnStateChanged.Subscribe([&](AdType, AdEvent event, const std::string&, const std::string&) {
+            steps.push_back("state " + std::string(Base::Ads::AdEventName(event)));
+        });
     const auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) {
         if (line.starts_with("[Firebase] LogEvent: ")) steps.push_back("analytics " + std::string(line.substr(21)));
         if (line == "DataManager NULL") steps.push_back("save");
@@ -147,8 +152,8 @@ TEST_F(AdsPacingTest, ABannerReportChangesNoCounterNorTheLastEvent) {
     const AdEvent lastEvent = AdsManager::LastAdEvent;
     const AdType lastType = AdsManager::LastAdType;
     int raised = 0;
-    const auto states =
-        AdsManager::OnStateChanged.Subscribe([&](AdType, AdEvent, const std::string&, const std::string&) { ++raised; });
+    const auto states = AdsManager::OnStateChanged.Subscribe(
+        [&](AdType, AdEvent, const std::string&, const std::string&) { ++raised; });
     AdsManager::SetStatus(AdType::Banner, AdEvent::ShowSuccess, "default", "default", AdMediation::IRON);
     EXPECT_EQ(AdsManager::totalSuccess, 0);
     EXPECT_EQ(AdsManager::LastAdEvent, lastEvent);
@@ -165,11 +170,15 @@ TEST_F(AdsPacingTest, StandardRecordCarriesTheRunAndTheProfile) {
     user->SetAdRewarded(5);
     fakes.reachability->reachability = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
     const auto params = AdsManager::ParamsBase("End_Race", "Level 3", AdMediation::ADMOD);
-    const Base::EventParameters expected{
-        {"internet", std::string("Carrier")}, {"in_session", std::string("0")}, {"session", std::string("4")},
-        {"ad_interstitial", std::string("2")}, {"ad_rewarded", std::string("5")},
-        {"ad_platform", std::string("ADMOD")}, {"placement", std::string("end_race")},
-        {"item", std::string("level 3")},     {"total", std::string("7")}};
+    const Base::EventParameters expected{{"internet", std::string("Carrier")},
+                                         {"in_session", std::string("0")},
+                                         {"session", std::string("4")},
+                                         {"ad_interstitial", std::string("2")},
+                                         {"ad_rewarded", std::string("5")},
+                                         {"ad_platform", std::string("ADMOD")},
+                                         {"placement", std::string("end_race")},
+                                         {"item", std::string("level 3")},
+                                         {"total", std::string("7")}};
     EXPECT_EQ(params, expected);
 }
 

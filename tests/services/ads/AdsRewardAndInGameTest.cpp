@@ -58,7 +58,10 @@ TEST_F(AdsRewardButtonTest, FiveVideosPayAndHideTheButtonWhileFailuresPayNothing
 }
 
 TEST_F(AdsRewardButtonTest, OnlyHardPaysHardCurrency) {
-    struct Case { game::CurrencyType currency; int soft, hard; };
+    struct Case {
+        game::CurrencyType currency;
+        int soft, hard;
+    };
     for (Case c : {Case{game::CurrencyType::Hard, 0, 200}, Case{game::CurrencyType::Ad, 200, 0},
                    Case{game::CurrencyType::VIP, 200, 0}}) {
         user->SetTotalSoftCurrency(0);

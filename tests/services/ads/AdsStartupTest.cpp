@@ -1,10 +1,10 @@
 // The start-up of the networks, revenue records from worker threads, and the
 // automatic reloads after load failures.
-#include <variant>
-
 #include "AdsFixture.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
+
+#include <variant>
 
 using namespace ads_testing;
 using Base::Ads::AdsManager;
@@ -41,8 +41,20 @@ TEST_F(AdsStartupTest, NetworksStartInTheirOrderAndOnlyWithTheBackupSwitch) {
     const Case cases[] = {
         {{AdMediation::IRON}, false, false, {"[AdsManager] Init IRON"}, 1, 0, 0},
         {{AdMediation::IRON, AdMediation::ADMOD}, false, false, {"[AdsManager] Init IRON"}, 1, 0, 0},
-        {{AdMediation::IRON, AdMediation::ADMOD}, true, false, {"[AdsManager] Init IRON", "[AdsManager] Init ADMOD"}, 1, 1, 0},
-        {{AdMediation::IRON, AdMediation::ADMOD}, true, true, {"[AdsManager] Init IRON", "[AdsManager] Init ADMOD"}, 1, 1, 2},
+        {{AdMediation::IRON, AdMediation::ADMOD},
+         true,
+         false,
+         {"[AdsManager] Init IRON", "[AdsManager] Init ADMOD"},
+         1,
+         1,
+         0},
+        {{AdMediation::IRON, AdMediation::ADMOD},
+         true,
+         true,
+         {"[AdsManager] Init IRON", "[AdsManager] Init ADMOD"},
+         1,
+         1,
+         2},
         {{AdMediation::ADMOD}, false, false, {"[AdsManager] Init ADMOD"}, 0, 1, 2},
     };
     for (const Case& c : cases) {
@@ -136,7 +148,8 @@ TEST_F(AdsStartupTest, TestForceBackupLoadsTheNetworksTestUnits) {
     manager->testForceBackup = true;
     RunInit();
     ASSERT_NE(fakes.adMob->LastLoadRequest(AdFormat::Interstitial), nullptr);
-    EXPECT_EQ(fakes.adMob->LastLoadRequest(AdFormat::Interstitial)->unitId, fakes.adMob->TestUnitId(AdFormat::Interstitial));
+    EXPECT_EQ(fakes.adMob->LastLoadRequest(AdFormat::Interstitial)->unitId,
+              fakes.adMob->TestUnitId(AdFormat::Interstitial));
     EXPECT_EQ(fakes.adMob->LastLoadRequest(AdFormat::Rewarded)->unitId, fakes.adMob->TestUnitId(AdFormat::Rewarded));
 }
 
@@ -161,7 +174,9 @@ TEST_F(AdsStartupTest, PaidEventsFromAWorkerAreRecordedOnceOnTheMainThread) {
     EXPECT_EQ(*Parameter(impression, "ad_platform"), engine::AnalyticsValue(std::string("a_d_m_o_d")));
 
     engine::LogCapture log;
-    fakes.ironSource->EmitPaidFromWorker(AdFormat::Rewarded, engine::ImpressionData{"UnityAds", "rewarded_video", "Main", "US", std::nullopt, std::nullopt});
+    fakes.ironSource->EmitPaidFromWorker(
+        AdFormat::Rewarded,
+        engine::ImpressionData{"UnityAds", "rewarded_video", "Main", "US", std::nullopt, std::nullopt});
     Step();
     const auto& iron = fakes.analytics->events.back();
     EXPECT_EQ(iron.name, "paid_ad_impression");

@@ -6,7 +6,9 @@ using namespace Base;
 using engine::AnalyticsValue;
 
 TEST(AnalyticsNaming, EventNamesAndTextValues) {
-    struct Case { std::string in, eventName, textValue; };
+    struct Case {
+        std::string in, eventName, textValue;
+    };
     const Case cases[] = {
         {"UpgradeClickNotEnought", "upgradeclicknotenought", "upgrade_click_not_enought"},
         {"CarSport", "carsport", "car_sport"},
@@ -31,9 +33,8 @@ TEST(AnalyticsNaming, EventNamesAndTextValues) {
 }
 
 TEST(AnalyticsNaming, ParametersKeepNumbersAndSendOtherValuesAsText) {
-    const EventParameters in{{"Stage", 3},          {"totalPlay", std::int64_t{1} << 40},
-                             {"Ratio", 0.5f},       {"isOwner", true},
-                             {"Mode", std::string("CarSport")}, {"missing", std::monostate{}}};
+    const EventParameters in{{"Stage", 3},      {"totalPlay", std::int64_t{1} << 40}, {"Ratio", 0.5f},
+                             {"isOwner", true}, {"Mode", std::string("CarSport")},    {"missing", std::monostate{}}};
     const auto out = AnalyticsNaming::Parameters(in);
     ASSERT_EQ(out.size(), 5u); // the missing value gives no parameter
     EXPECT_EQ(out[0].name, "stage");
@@ -104,7 +105,12 @@ TEST_F(FirebaseTest, TheDataManagersLevelUpReachesTheServiceWhileTheManagerLives
 
 TEST_F(FirebaseTest, ItemEventsAndUserPropertiesSendTextFlags) {
     RunCheck();
-    struct Item { std::string id = "CarSport"; bool isOwner = true; bool isUnlocked = false; int count = 2; };
+    struct Item {
+        std::string id = "CarSport";
+        bool isOwner = true;
+        bool isUnlocked = false;
+        int count = 2;
+    };
     FirebaseManager::LogItemEvent("OnVehicleSelected", Item{});
     FirebaseManager::SetUser("isVip", true);
     const auto& e = fakes.analytics->events.at(0);

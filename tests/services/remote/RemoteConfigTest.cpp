@@ -30,8 +30,8 @@ TEST_F(FirebaseTest, CheckWithDefaultsMakesEveryServiceReadyBeforeTheFetch) {
 }
 
 TEST_F(FirebaseTest, FailedOrSilentDependencyCheckLeavesEverythingUnavailable) {
-    for (auto answer : {std::optional(engine::DependencyStatus::UnavailableMissing),
-                        std::optional<engine::DependencyStatus>()}) {
+    for (auto answer :
+         {std::optional(engine::DependencyStatus::UnavailableMissing), std::optional<engine::DependencyStatus>()}) {
         FirebaseManager::AnalyticStatus = FirebaseStatus::Initialing;
         fakes.analytics->dependencyAnswer = answer;
         engine::LogCapture log;
@@ -57,30 +57,40 @@ TEST_F(FirebaseTest, CheckThatNeverHearsBackEndsAtItsTimeOut) {
 
 TEST_F(FirebaseTest, FetchOutcomesReachTheCallbackExactlyOnce) {
     const FetchCase cases[] = {
-        {"success", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Success({{"carCount", "9"}}); },
+        {"success",
+         [](auto& f) {
+             f.remoteConfig->fetchScript = FetchScript::Success({{"carCount", "9"}});
+         },
          FirebaseStatus::Success, true},
-        {"late", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Success({{"carCount", "9"}}, AnswerTiming::After(3.0)); },
+        {"late",
+         [](auto& f) {
+             f.remoteConfig->fetchScript = FetchScript::Success({{"carCount", "9"}}, AnswerTiming::After(3.0));
+         },
          FirebaseStatus::TimeOut, false},
-        {"never", [](auto& f) { f.remoteConfig->fetchScript.timing = AnswerTiming::Never(); },
-         FirebaseStatus::TimeOut, false},
+        {"never", [](auto& f) { f.remoteConfig->fetchScript.timing = AnswerTiming::Never(); }, FirebaseStatus::TimeOut,
+         false},
         {"offline", [](auto& f) { f.reachability->reachability = engine::NetworkReachability::NotReachable; },
          FirebaseStatus::NoInternet, false},
-        {"throttled", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Throttled(engine::DateTime::FromParts(2030, 1, 1)); },
+        {"throttled",
+         [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Throttled(engine::DateTime::FromParts(2030, 1, 1)); },
          FirebaseStatus::TimeOut, false},
         {"error", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Failed(engine::FetchFailureReason::Error); },
          FirebaseStatus::UnkownError, false},
-        {"invalid", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Failed(engine::FetchFailureReason::Invalid); },
+        {"invalid",
+         [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Failed(engine::FetchFailureReason::Invalid); },
          FirebaseStatus::UnAvailable, false},
-        {"pending", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::StillPending(); },
-         FirebaseStatus::Pending, false},
-        {"cancelled", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Canceled(); },
-         FirebaseStatus::Canceled, false},
+        {"pending", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::StillPending(); }, FirebaseStatus::Pending,
+         false},
+        {"cancelled", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Canceled(); }, FirebaseStatus::Canceled,
+         false},
         {"faulted", [](auto& f) { f.remoteConfig->fetchScript = FetchScript::Faulted("boom"); },
          FirebaseStatus::Faulted, false},
-        {"activation fails", [](auto& f) {
+        {"activation fails",
+         [](auto& f) {
              f.remoteConfig->fetchScript = FetchScript::Success({{"carCount", "9"}});
              f.remoteConfig->activateResult = engine::TaskResult::Canceled();
-         }, FirebaseStatus::Canceled, false},
+         },
+         FirebaseStatus::Canceled, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +99,8 @@ TEST_F(FirebaseTest, FetchOutcomesReachTheCallbackExactlyOnce) {
         RunCheck(FirebaseManager::RemoteDefaults{{"carCount", 5}});
         c.script(fakes);
         std::vector<FirebaseStatus> reports;
-        manager->StartCoroutine(FirebaseManager::DoFetchRemoteData([&](FirebaseStatus s) { reports.push_back(s); }, 12, 2.5f));
+        manager->StartCoroutine(
+            FirebaseManager::DoFetchRemoteData([&](FirebaseStatus s) { reports.push_back(s); }, 12, 2.5f));
         Seconds(6);
         fakes.remoteConfig->answers.ReleaseHeld(); // a fetch that never answered answers now
         Seconds(1);
@@ -112,11 +123,13 @@ TEST_F(FirebaseTest, LateAnswerOfAnEarlierFetchCannotCompleteALaterOne) {
     RunCheck(FirebaseManager::RemoteDefaults{{"carCount", 5}});
     fakes.remoteConfig->fetchScript.timing = AnswerTiming::Never();
     std::vector<FirebaseStatus> first, second;
-    manager->StartCoroutine(FirebaseManager::DoFetchRemoteData([&](FirebaseStatus s) { first.push_back(s); }, 12, 2.5f));
+    manager->StartCoroutine(
+        FirebaseManager::DoFetchRemoteData([&](FirebaseStatus s) { first.push_back(s); }, 12, 2.5f));
     Seconds(3);
     // The second fetch first waits out its time-out for defaults (the status
     // is no longer Completed), then fetches.
-    manager->StartCoroutine(FirebaseManager::DoFetchRemoteData([&](FirebaseStatus s) { second.push_back(s); }, 12, 2.5f));
+    manager->StartCoroutine(
+        FirebaseManager::DoFetchRemoteData([&](FirebaseStatus s) { second.push_back(s); }, 12, 2.5f));
     Seconds(3);
     ASSERT_EQ(FirebaseManager::RemoteStatus, FirebaseStatus::Fetching);
     fakes.remoteConfig->answers.ReleaseHeld(); // both answers arrive; only the second fetch's counts
@@ -136,9 +149,12 @@ TEST_F(FirebaseTest, FetchCacheLifetimeIsTwelveHoursOrFreshInDebugMode) {
 }
 
 TEST_F(FirebaseTest, ReadersFallBackOnMissingOrUnparsableValues) {
-    RunCheck(FirebaseManager::RemoteDefaults{{"f1", std::string("1.5")}, {"f2", std::string("-1.5")},
-                                             {"f3", std::string("1e3")}, {"big", std::string("9999999999")},
-                                             {"small", std::string("-9999999999")}, {"word", std::string("abc")},
+    RunCheck(FirebaseManager::RemoteDefaults{{"f1", std::string("1.5")},
+                                             {"f2", std::string("-1.5")},
+                                             {"f3", std::string("1e3")},
+                                             {"big", std::string("9999999999")},
+                                             {"small", std::string("-9999999999")},
+                                             {"word", std::string("abc")},
                                              {"flag", true}});
     EXPECT_FLOAT_EQ(FirebaseManager::RemoteGetValueFloat("f1"), 1.5f);
     EXPECT_EQ(FirebaseManager::RemoteGetValueFloat("f2"), -9999);
@@ -161,8 +177,9 @@ TEST_F(FirebaseTest, TaskCompletionIsLoggedWithEveryError) {
     EXPECT_EQ(FirebaseManager::LogTaskCompletion(engine::TaskResult::Done(), "Op"), FirebaseStatus::Completed);
     EXPECT_EQ(FirebaseManager::LogTaskCompletion(engine::TaskResult::Canceled(), "Op"), FirebaseStatus::Canceled);
     EXPECT_EQ(FirebaseManager::LogTaskCompletion(engine::TaskResult::Running(), "Op"), FirebaseStatus::Initialing);
-    EXPECT_EQ(FirebaseManager::LogTaskCompletion(engine::TaskResult::Faulted({{"Throttled", "slow"}, {"", "other"}}), "Op"),
-              FirebaseStatus::Faulted);
+    EXPECT_EQ(
+        FirebaseManager::LogTaskCompletion(engine::TaskResult::Faulted({{"Throttled", "slow"}, {"", "other"}}), "Op"),
+        FirebaseStatus::Faulted);
     EXPECT_TRUE(log.Contains("Op Completed"));
     EXPECT_TRUE(log.Contains("Op Canceled"));
     EXPECT_TRUE(log.Contains("Op Encounted an error"));

@@ -1,9 +1,10 @@
-#include "../ServicesFixture.h"
-#include "engine/time/WallClock.h"
-#include "services/consent/ConsentAndReview.h"
-#include "data/managers/GameDataAccess.h"
 #include "services/stats/GameStats.h"
+
+#include "../ServicesFixture.h"
+#include "data/managers/GameDataAccess.h"
+#include "engine/time/WallClock.h"
 #include "framework/core/GameStateManager.h"
+#include "services/consent/ConsentAndReview.h"
 
 using namespace game;
 using engine::AnalyticsValue;
@@ -61,7 +62,8 @@ protected:
 } // namespace
 
 TEST_F(GameStatsTest, PausedAndResumedRaceCountsEveryPlayAndOneCompletion) {
-    for (const char* state : {"Play", "Pause", "Play", "Pause", "Play", "Complete"}) stats->OnGameStateChanged(state, "");
+    for (const char* state : {"Play", "Pause", "Play", "Pause", "Play", "Complete"})
+        stats->OnGameStateChanged(state, "");
     EXPECT_EQ(data->level.plays, 3);
     EXPECT_EQ(data->level.completes, 1);
     EXPECT_EQ(data->level.loses, 0);
@@ -128,9 +130,13 @@ TEST_F(GameStatsTest, FiguresRaiseTheirEventOnlyOnChange) {
 }
 
 TEST(GameStatsCards, SortByOrderIsStable) {
-    struct Card { int order; char name; };
+    struct Card {
+        int order;
+        char name;
+    };
     std::vector<std::shared_ptr<Card>> cards{std::make_shared<Card>(Card{2, 'a'}), std::make_shared<Card>(Card{1, 'b'}),
-                                             std::make_shared<Card>(Card{2, 'c'}), std::make_shared<Card>(Card{0, 'd'})};
+                                             std::make_shared<Card>(Card{2, 'c'}),
+                                             std::make_shared<Card>(Card{0, 'd'})};
     std::string names;
     for (const auto& c : SortCardsByOrder(cards)) names += c->name;
     EXPECT_EQ(names, "dbac");

@@ -49,7 +49,8 @@ game::AutoPilot* RaceSetup::SpawnBot(int vehicleIndex, float scale) {
     if (!levelMap || !vehicles_ || vehicles_->list.empty() || levelMap->startPositions.empty()) return nullptr;
     auto vehicle = vehicles_->list[static_cast<std::size_t>(vehicleIndex) % vehicles_->list.size()];
     engine::Quaternion rotation;
-    const engine::Vector3 position = levelMap->GetStartPosition(rotation, 1 + static_cast<int>(bots_.size()) + 1, false);
+    const engine::Vector3 position =
+        levelMap->GetStartPosition(rotation, 1 + static_cast<int>(bots_.size()) + 1, false);
     engine::GameObject* car = engine::Prefabs::Instantiate(vehicle->model);
     if (!car) return nullptr;
     car->SetName(vehicle->id + "_" + std::to_string(bots_.size()));
@@ -65,8 +66,9 @@ game::AutoPilot* RaceSetup::SpawnBot(int vehicleIndex, float scale) {
     bot->statistics->SetHp(1);
     bot->driverHelper = std::clamp(scale * vehicle->topSpeedValue() / 300, 0.0f, 1.0f);
     if (upgrades_)
-        upgrades_->ApplyCarStats(*bot->carController, scale * vehicle->topSpeedValue(), scale * vehicle->accelerationValue() * 1.1f,
-                                 scale * vehicle->handlingValue(), scale * vehicle->nitroValue(), 0);
+        upgrades_->ApplyCarStats(*bot->carController, scale * vehicle->topSpeedValue(),
+                                 scale * vehicle->accelerationValue() * 1.1f, scale * vehicle->handlingValue(),
+                                 scale * vehicle->nitroValue(), 0);
     bots_.emplace_back(bot);
     return bot;
 }

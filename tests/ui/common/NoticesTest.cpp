@@ -1,7 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/widgets/UiQuery.h"
 #include "framework/debug/DebugMode.h"
 #include "framework/debug/VersionInfo.h"
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(ToastTest, SameTextInAnyCaseKeepsTheFirstCountdown) {
-    engine::Time::SetTimeScale(0.0f);  // the countdown runs on real time
+    engine::Time::SetTimeScale(0.0f); // the countdown runs on real time
     UIToast::ShowNotice("Video not ready, please try again...!", 3.0f);
     RunSeconds(2.0f);
     UIToast::ShowNotice("VIDEO NOT READY, please try again...!", 3.0f);
@@ -128,7 +128,7 @@ TEST_F(ToastTest, ADestroyedToastLeavesANewerToastPresenting) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UIToast NULL"), 1);
     EXPECT_EQ(UIToast::Status(), UIAnimStatus::IsHide);
     EXPECT_EQ(UIToast::Type(), UIToast::ToastType::Notice);
-    UIToast::SetType(UIToast::ToastType::Error);  // nothing to write into
+    UIToast::SetType(UIToast::ToastType::Error); // nothing to write into
     EXPECT_EQ(UIToast::Type(), UIToast::ToastType::Notice);
     game::Toast::ShowNotice("logged", 3.0f);
     EXPECT_TRUE(log.Contains("[Toast] logged"));
@@ -173,7 +173,7 @@ TEST_F(LoadingTest, ShowMovesTheBarAfterTheShowAtOneUnitASecond) {
     int done = 0;
     UILoading::Show([&] { ++done; }, 0.5f, "Ready");
     EXPECT_FLOAT_EQ(bar(), 0.0f);
-    RunSeconds(0.3f);  // the show animation
+    RunSeconds(0.3f); // the show animation
     EXPECT_EQ(loading->status->text(), "Ready");
     RunSeconds(0.55f);
     EXPECT_EQ(done, 1);

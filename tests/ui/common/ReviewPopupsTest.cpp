@@ -84,27 +84,23 @@ TEST_F(ReviewPopupsTest, LeavingACompletedLevelAsksOnlyOnceEnoughWinsOrTimeAreTh
     struct Case {
         int wins;
         std::int64_t seconds;
-        int storedWinToShow;  // -100 = nothing stored
+        int storedWinToShow; // -100 = nothing stored
         int storedRated;
         GameState left;
         bool opens;
         int winToShowAfter;
     };
     const Case cases[] = {
-        {2, 250, -100, 0, GameState::Complete, false, 3},
-        {3, 0, -100, 0, GameState::Complete, true, 5},
-        {0, 300, -100, 0, GameState::Complete, true, 5},
-        {3, 0, -100, 0, GameState::GameOver, false, 3},
-        {5, 0, 5, 0, GameState::Complete, true, -1},
-        {4, 499, 5, 0, GameState::Complete, false, 5},
-        {9, 9999, -1, 0, GameState::Complete, false, -1},
-        {9, 9999, -100, 1, GameState::Complete, false, 3},
+        {2, 250, -100, 0, GameState::Complete, false, 3}, {3, 0, -100, 0, GameState::Complete, true, 5},
+        {0, 300, -100, 0, GameState::Complete, true, 5},  {3, 0, -100, 0, GameState::GameOver, false, 3},
+        {5, 0, 5, 0, GameState::Complete, true, -1},      {4, 499, 5, 0, GameState::Complete, false, 5},
+        {9, 9999, -1, 0, GameState::Complete, false, -1}, {9, 9999, -100, 1, GameState::Complete, false, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "wins " << c.wins << " seconds " << c.seconds << " stored "
                                         << c.storedWinToShow);
         PopupReview::ResetStatics();
-        review->Awake();  // the instance again after the reset
+        review->Awake(); // the instance again after the reset
         engine::PlayerPrefs::DeleteAll();
         if (c.storedWinToShow != -100) engine::PlayerPrefs::SetInt("winToShow", c.storedWinToShow);
         if (c.storedRated) engine::PlayerPrefs::SetInt("isRated", c.storedRated);
@@ -126,9 +122,9 @@ TEST_F(ReviewPopupsTest, RateOpensTheStorePageOnceAndEndsTheAskingCloseLeadsToFe
     RunSeconds(0.5f);
     ASSERT_TRUE(engine::UiQuery::Press("submitButton"));
     RunSeconds(0.5f);
-    EXPECT_EQ(engine::Application::openedURLs(),
-              std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
-                                       engine::Application::identifier()});
+    EXPECT_EQ(
+        engine::Application::openedURLs(),
+        std::vector<std::string>{"https://play.google.com/store/apps/details?id=" + engine::Application::identifier()});
     EXPECT_TRUE(PopupReview::IsRated());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("isRated"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("winToShow"), -1);
@@ -165,7 +161,8 @@ TEST_F(ReviewPopupsTest, SubmitNeedsMoreThanElevenCharactersCountedAsCodePoints)
         {"eleven char", false, true},
         {"twelve chars", true, false},
         {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", false, true},
-        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", true, false},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", true,
+         false},
     };
     for (const Case& c : cases) {
         game::UIToast::Hide();
@@ -202,8 +199,8 @@ TEST_F(ReviewPopupsTest, WithoutAFormIdNothingIsPostedButTheEventAndTheThankYouS
 TEST_F(ReviewPopupsTest, WithAFormIdOnePostCarriesExactlyTheFieldsAndNoAdvertisingIds) {
     testing_support::LoopbackHttpServer server;
     server.Answer("/forms/d/e/FORM42/formResponse", {200, "", false});
-    feedback->form = {"FORM42", server.url() + "/forms/d/e/{0}/formResponse", "entry.1", "entry.2", "entry.3",
-                      "entry.4", 5.0f};
+    feedback->form = {
+        "FORM42", server.url() + "/forms/d/e/{0}/formResponse", "entry.1", "entry.2", "entry.3", "entry.4", 5.0f};
     const std::string text = "a&entry.9=x + 100%\ncaf\xC3\xA9 \xF0\x9F\x9A\x97";
     OpenFeedback();
     feedback->contentFeedback->Type(text);
@@ -216,10 +213,9 @@ TEST_F(ReviewPopupsTest, WithAFormIdOnePostCarriesExactlyTheFieldsAndNoAdvertisi
     EXPECT_EQ(received[0].path, "/forms/d/e/FORM42/formResponse");
     EXPECT_EQ(received[0].contentType, "application/x-www-form-urlencoded");
     const std::string profileJson = PopupFeedback::ProfileJson(profile());
-    EXPECT_EQ(received[0].body, engine::WebRequest::EncodeForm({{"entry.1", text},
-                                                                {"entry.2", "player-1"},
-                                                                {"entry.3", ""},
-                                                                {"entry.4", profileJson}}));
+    EXPECT_EQ(received[0].body,
+              engine::WebRequest::EncodeForm(
+                  {{"entry.1", text}, {"entry.2", "player-1"}, {"entry.3", ""}, {"entry.4", profileJson}}));
     EXPECT_NE(profileJson.find("\"id\":\"player-1\""), std::string::npos);
     for (const char* secret : {"ad-secret", "af-secret", "is-secret", "advertising_id"}) {
         EXPECT_EQ(profileJson.find(secret), std::string::npos) << secret;

@@ -92,7 +92,7 @@ TEST_F(ShowroomTest, AVehicleNotOwnedShowsItsOwnPartsUntilItIsBought) {
 
     SetSoft(dune->price);
     game::CurrencyManager::AddSoft(-dune->price);
-    game::DataManager::VehicleDatas->SetOwner(dune);  // raises the change with the same vehicle
+    game::DataManager::VehicleDatas->SetOwner(dune); // raises the change with the same vehicle
     EXPECT_EQ(Car(showroom)->name(), "dune_runner");
     EXPECT_TRUE(Wheels(showroom)->isListener());
     EXPECT_EQ(Wheels(showroom)->objectList.size(), 4u);

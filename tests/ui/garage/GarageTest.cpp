@@ -54,51 +54,111 @@ std::string PaintOfCurrent() { return GarageTest::CurrentVehicle()->paint()->mod
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GaragePurchaseTest,
-    testing::Values(
-        Purchase{"VehicleSoftExact", 0, 4000, {"Dune Runner", "buttonBuySoft"}, 0, 1, "",
-                 [] {
-                     EXPECT_TRUE(GarageTest::Vehicle("dune_runner")->isOwner);
-                     EXPECT_EQ(GarageTest::CurrentVehicle()->id, "dune_runner");
-                     EXPECT_EQ(game::DataManager::UserData->levelPoint(), 0.0f);
-                 }},
-        Purchase{"VehicleSoftOneShort", 0, 3999, {"Dune Runner", "buttonBuySoft"}, 3999, 0, "Not enought Cash",
-                 [] {
-                     EXPECT_FALSE(GarageTest::Vehicle("dune_runner")->isOwner);
-                     EXPECT_EQ(GarageTest::CurrentVehicle()->id, "rookie");
-                 }},
-        Purchase{"WheelExact", 1, 1250, {"Mesh Racer", "buttonBuySoft"}, 0, 1, "",
-                 [] { EXPECT_EQ(WheelOfCurrent(), "Mesh Racer"); }},
-        Purchase{"WheelShortIsSilent", 1, 1249, {"Mesh Racer", "buttonBuySoft"}, 1249, 0, "",
-                 [] { EXPECT_EQ(WheelOfCurrent(), "Street Classic"); }},
-        Purchase{"PaintShort", 2, 499, {"Midnight Black", "buttonBuySoft"}, 499, 0, "Not enought Cash",
-                 [] { EXPECT_EQ(PaintOfCurrent(), "Racing Red"); }},
-        Purchase{"PaintExact", 2, 500, {"Midnight Black", "buttonBuySoft"}, 0, 1, "",
-                 [] { EXPECT_EQ(PaintOfCurrent(), "Midnight Black"); }},
-        Purchase{"UpgradeEnough", 0, 100, {"top_speed/upgradeButton"}, 0, 1, "",
-                 [] { EXPECT_EQ(GarageTest::CurrentVehicle()->topSpeed()->currentLevel(), 1); }},
-        Purchase{"UpgradeShort", 0, 99, {"top_speed/upgradeButton"}, 99, 0, "Not enought Cash",
-                 [] { EXPECT_EQ(GarageTest::CurrentVehicle()->topSpeed()->currentLevel(), 0); }},
-        Purchase{"VehicleTwoVideosWithAFailedOneBetween",
-                 0,
-                 100,
-                 {"Solar Flare", "buttonBuyAds", std::string(GarageTest::kVideoFails) + "buttonBuyAds", "buttonBuyAds"},
-                 100,
-                 0,
-                 "Thanks for watching video...!",
-                 [] {
-                     EXPECT_TRUE(GarageTest::Vehicle("solar_flare")->isOwner);
-                     EXPECT_EQ(GarageTest::Vehicle("solar_flare")->isOwnerPay, 2) << "the failed video counts nothing";
-                     EXPECT_EQ(GarageTest::CurrentVehicle()->id, "solar_flare");
-                 }},
-        Purchase{"VehicleOneVideoOfTwoIsKept", 0, 100, {"Solar Flare", "buttonBuyAds"}, 100, 0,
-                 "Thanks for watching video...!",
-                 [] {
-                     EXPECT_FALSE(GarageTest::Vehicle("solar_flare")->isOwner);
-                     EXPECT_EQ(GarageTest::Vehicle("solar_flare")->isOwnerPay, 1) << "saved at once";
-                     EXPECT_EQ(GarageTest::CurrentVehicle()->id, "rookie");
-                 }},
-        Purchase{"PaintTwoVideos", 2, 100, {"Royal Purple", "buttonBuyAds", "buttonBuyAds"}, 100, 0,
-                 "Thanks for watching video...!", [] { EXPECT_EQ(PaintOfCurrent(), "Royal Purple"); }}),
+    testing::Values(Purchase{"VehicleSoftExact",
+                             0,
+                             4000,
+                             {"Dune Runner", "buttonBuySoft"},
+                             0,
+                             1,
+                             "",
+                             [] {
+                                 EXPECT_TRUE(GarageTest::Vehicle("dune_runner")->isOwner);
+                                 EXPECT_EQ(GarageTest::CurrentVehicle()->id, "dune_runner");
+                                 EXPECT_EQ(game::DataManager::UserData->levelPoint(), 0.0f);
+                             }},
+                    Purchase{"VehicleSoftOneShort",
+                             0,
+                             3999,
+                             {"Dune Runner", "buttonBuySoft"},
+                             3999,
+                             0,
+                             "Not enought Cash",
+                             [] {
+                                 EXPECT_FALSE(GarageTest::Vehicle("dune_runner")->isOwner);
+                                 EXPECT_EQ(GarageTest::CurrentVehicle()->id, "rookie");
+                             }},
+                    Purchase{"WheelExact",
+                             1,
+                             1250,
+                             {"Mesh Racer", "buttonBuySoft"},
+                             0,
+                             1,
+                             "",
+                             [] { EXPECT_EQ(WheelOfCurrent(), "Mesh Racer"); }},
+                    Purchase{"WheelShortIsSilent",
+                             1,
+                             1249,
+                             {"Mesh Racer", "buttonBuySoft"},
+                             1249,
+                             0,
+                             "",
+                             [] { EXPECT_EQ(WheelOfCurrent(), "Street Classic"); }},
+                    Purchase{"PaintShort",
+                             2,
+                             499,
+                             {"Midnight Black", "buttonBuySoft"},
+                             499,
+                             0,
+                             "Not enought Cash",
+                             [] { EXPECT_EQ(PaintOfCurrent(), "Racing Red"); }},
+                    Purchase{"PaintExact",
+                             2,
+                             500,
+                             {"Midnight Black", "buttonBuySoft"},
+                             0,
+                             1,
+                             "",
+                             [] { EXPECT_EQ(PaintOfCurrent(), "Midnight Black"); }},
+                    Purchase{"UpgradeEnough",
+                             0,
+                             100,
+                             {"top_speed/upgradeButton"},
+                             0,
+                             1,
+                             "",
+                             [] { EXPECT_EQ(GarageTest::CurrentVehicle()->topSpeed()->currentLevel(), 1); }},
+                    Purchase{"UpgradeShort",
+                             0,
+                             99,
+                             {"top_speed/upgradeButton"},
+                             99,
+                             0,
+                             "Not enought Cash",
+                             [] { EXPECT_EQ(GarageTest::CurrentVehicle()->topSpeed()->currentLevel(), 0); }},
+                    Purchase{"VehicleTwoVideosWithAFailedOneBetween",
+                             0,
+                             100,
+                             {"Solar Flare", "buttonBuyAds", std::string(GarageTest::kVideoFails) + "buttonBuyAds",
+                              "buttonBuyAds"},
+                             100,
+                             0,
+                             "Thanks for watching video...!",
+                             [] {
+                                 EXPECT_TRUE(GarageTest::Vehicle("solar_flare")->isOwner);
+                                 EXPECT_EQ(GarageTest::Vehicle("solar_flare")->isOwnerPay, 2)
+                                     << "the failed video counts nothing";
+                                 EXPECT_EQ(GarageTest::CurrentVehicle()->id, "solar_flare");
+                             }},
+                    Purchase{"VehicleOneVideoOfTwoIsKept",
+                             0,
+                             100,
+                             {"Solar Flare", "buttonBuyAds"},
+                             100,
+                             0,
+                             "Thanks for watching video...!",
+                             [] {
+                                 EXPECT_FALSE(GarageTest::Vehicle("solar_flare")->isOwner);
+                                 EXPECT_EQ(GarageTest::Vehicle("solar_flare")->isOwnerPay, 1) << "saved at once";
+                                 EXPECT_EQ(GarageTest::CurrentVehicle()->id, "rookie");
+                             }},
+                    Purchase{"PaintTwoVideos",
+                             2,
+                             100,
+                             {"Royal Purple", "buttonBuyAds", "buttonBuyAds"},
+                             100,
+                             0,
+                             "Thanks for watching video...!",
+                             [] { EXPECT_EQ(PaintOfCurrent(), "Royal Purple"); }}),
     [](const testing::TestParamInfo<Purchase>& info) { return info.param.name; });
 
 TEST_F(GarageTest, AnUpgradeAtItsMaximumIsNeverBought) {

@@ -54,7 +54,8 @@ protected:
         return nullptr;
     }
     static std::shared_ptr<game::StageLevel> Level(int stage, int level) {
-        return game::DataManager::StageDatas->list[static_cast<std::size_t>(stage)]->levels[static_cast<std::size_t>(level)];
+        return game::DataManager::StageDatas->list[static_cast<std::size_t>(stage)]
+            ->levels[static_cast<std::size_t>(level)];
     }
     static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
@@ -74,11 +75,11 @@ TEST_F(LevelListTest, LocksFollowThePreviousLevelOverAllModesAndTrialsTheOwnMode
     popup->showTab = false;
     Open();
     const std::vector<LockCase> before = {
-        {"track_1_1", false, false},  // the first level is always playable
-        {"track_1_2", true, true},    // its race before it is open
-        {"track_1_3", true, false},   // no timed level before it in the stage
-        {"track_2_1", false, false},  // the first level of a stage
-        {"track_2_3", true, true},    // locked behind the race before it, which is open
+        {"track_1_1", false, false}, // the first level is always playable
+        {"track_1_2", true, true},   // its race before it is open
+        {"track_1_3", true, false},  // no timed level before it in the stage
+        {"track_2_1", false, false}, // the first level of a stage
+        {"track_2_3", true, true},   // locked behind the race before it, which is open
     };
     for (const auto& c : before) {
         SCOPED_TRACE(c.id);
@@ -162,13 +163,13 @@ TEST_F(LevelListTest, TabsFilterWithTheValueJustWrittenAndReopenOnRaces) {
 }
 
 TEST_F(LevelListTest, TheScrollGoesToTheCurrentCardAmongTheShownCards) {
-    game::DataManager::StageDatas->SetCurrentLevel(Level(0, 3));  // the third race of the list
+    game::DataManager::StageDatas->SetCurrentLevel(Level(0, 3)); // the third race of the list
     Open();
     const float w = popup->gridItemWidth;
     EXPECT_NEAR(popup->contentView->localPosition().x, -2.0f * w, 0.01f);
     EXPECT_TRUE(Card("track_1_4")->contentTransform->gameObject()->activeSelf()) << "the current card is in view";
 
-    game::DataManager::StageDatas->SetCurrentLevel(Level(0, 2));  // timed: filtered out of the races
+    game::DataManager::StageDatas->SetCurrentLevel(Level(0, 2)); // timed: filtered out of the races
     const float before = popup->contentView->localPosition().x;
     popup->FillData(GameMode::Pvp);
     RunSeconds(1.2f);
@@ -211,7 +212,7 @@ TEST_F(PlayerLevelTest, TwoLevelUpsEarnedAtOncePlayAsTwoFills) {
     record._level = 1;
     record.processStep = 0;
     record.processBase = 1000;
-    record._process = 2500;  // two levels and a half
+    record._process = 2500; // two levels and a half
     bar->OnPlayerDataChanged(&record);
     RunSeconds(1.05f);
     EXPECT_EQ(record.level(), 2) << "the first fill ends with one level-up";
@@ -221,7 +222,7 @@ TEST_F(PlayerLevelTest, TwoLevelUpsEarnedAtOncePlayAsTwoFills) {
     EXPECT_EQ(record.level(), 3) << "half a level is not a level-up";
     EXPECT_FLOAT_EQ(record.process(), 500.0f);
 
-    record.processBase = 0;  // a damaged record that can never complete
+    record.processBase = 0; // a damaged record that can never complete
     record._process = 10;
     bar->OnPlayerDataChanged(&record);
     RunSeconds(2.0f);

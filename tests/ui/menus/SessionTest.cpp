@@ -32,7 +32,8 @@ protected:
         game::prefabs::BuildShowroom();
         // The menu's own buttons, as the menu scene wires them.
         game::ui_parts::ButtonWithLabel("buttonGarage", canvas->transform(), "GARAGE")
-            ->onClick.Subscribe([this] {
+            ->onClick
+            .Subscribe([this] {
                 garage->anim->Show();
                 game::PopupGarage::SetTab(0);
             })
@@ -48,7 +49,7 @@ TEST_F(SessionTest, APersonPlaysTheMenusByName) {
     SetSoft(20000);
     Base::GameStateManager::OnGameStateChanged.Invoke(Base::GameState::Main, Base::GameState::Load, std::any{});
     RunSeconds(0.5f);
-    Press("Rookie/buySoft");  // keeps the starting vehicle for 900
+    Press("Rookie/buySoft"); // keeps the starting vehicle for 900
     EXPECT_EQ(Soft(), 19100);
 
     Press("buttonGarage");
@@ -63,7 +64,7 @@ TEST_F(SessionTest, APersonPlaysTheMenusByName) {
     Press("Midnight Black");
     Press("buttonBuySoft");
     EXPECT_EQ(CurrentVehicle()->paint()->modelName, "Midnight Black");
-    Press("buttonSelect");  // back to the vehicles
+    Press("buttonSelect"); // back to the vehicles
     EXPECT_TRUE(garage->vehicleListView->gameObject()->activeSelf());
     Press("top_speed/upgradeButton");
     EXPECT_EQ(CurrentVehicle()->topSpeed()->currentLevel(), 1);
@@ -91,7 +92,8 @@ TEST_F(SessionTest, APersonPlaysTheMenusByName) {
     EXPECT_EQ(engine::UiQuery::Find<engine::Text>("softLabel")->text(), std::to_string(Soft()));
 
     int claimed = 0;
-    game::PopupReward::Show(nullptr, [&] { ++claimed; }, {}, "GIFT", "", nullptr, nullptr, false, 1.0f);
+    game::PopupReward::Show(
+        nullptr, [&] { ++claimed; }, {}, "GIFT", "", nullptr, nullptr, false, 1.0f);
     RunSeconds(0.5f);
     Press("claimButton");
     EXPECT_EQ(claimed, 1);

@@ -14,7 +14,6 @@ namespace {
 
 using testing_support::GarageTest;
 
-
 void EnterMain() {
     Base::GameStateManager::OnGameStateChanged.Invoke(Base::GameState::Main, Base::GameState::Load, std::any{});
 }
@@ -35,7 +34,7 @@ TEST_F(FirstTimeChoiceTest, TradesTheStartingVehicleForTheChosenOneAtTheFixedPri
     RunSeconds(0.5f);
     ASSERT_EQ(popup->anim->status(), Base::UIAnimStatus::IsShow);
     EXPECT_EQ(popup->newVehicleSelect_02->buySoftPrice->text(), "900");
-    Press("Dune Runner/buySoft");  // the cards are named after their vehicles
+    Press("Dune Runner/buySoft"); // the cards are named after their vehicles
     EXPECT_EQ(Soft(), 0) << "paid without a balance check, stopping at 0";
     EXPECT_EQ(softEvents, 1);
     EXPECT_EQ(CurrentVehicle()->id, "dune_runner");
@@ -156,7 +155,8 @@ TEST_F(RewardPopupTest, ButtonsFollowTheOfferedClaims) {
     RunSeconds(0.5f);
 
     int claims = 0;
-    game::PopupReward::Show(item, [&] { ++claims; }, [] {}, "NEW WHEEL", "", nullptr, nullptr, false, 1.0f);
+    game::PopupReward::Show(
+        item, [&] { ++claims; }, [] {}, "NEW WHEEL", "", nullptr, nullptr, false, 1.0f);
     RunSeconds(0.5f);
     EXPECT_TRUE(Shown(popup->claimButton));
     EXPECT_TRUE(Shown(popup->claimByAdsButton));
@@ -165,27 +165,29 @@ TEST_F(RewardPopupTest, ButtonsFollowTheOfferedClaims) {
 }
 
 TEST_F(RewardPopupTest, AClaimShakesRevealsRunsOnceAndClosesAfterTwoAndAHalfSeconds) {
-    engine::Time::SetTimeScale(0.0f);  // the reveal and the close run on real time
+    engine::Time::SetTimeScale(0.0f); // the reveal and the close run on real time
     int claims = 0;
-    game::PopupReward::Show(item, [&] { ++claims; }, {}, "T", "D", nullptr, nullptr, false, 2.0f);
+    game::PopupReward::Show(
+        item, [&] { ++claims; }, {}, "T", "D", nullptr, nullptr, false, 2.0f);
     RunSeconds(0.5f);
-    Press("claimButton");  // runs 1.2 s: the 0.75 s shake and the 0.25 s reveal
+    Press("claimButton"); // runs 1.2 s: the 0.75 s shake and the 0.25 s reveal
     popup->Claim(0.25f);  // a second claim of the same show
     EXPECT_EQ(claims, 1);
     EXPECT_FALSE(popup->giftCanvas->activeSelf());
     EXPECT_TRUE(popup->rewardCanvas->activeSelf());
     EXPECT_NEAR(popup->rewardTransform->localScale().x, 2.0f, 1e-4f);
     EXPECT_NEAR(popup->rewardTransform->localPosition().y, 150.0f, 1e-3f);
-    RunSeconds(1.9f);  // 3.1 s after the press, 2.35 s after the reveal
+    RunSeconds(1.9f); // 3.1 s after the press, 2.35 s after the reveal
     EXPECT_EQ(game::PopupReward::animStatus(), Base::UIAnimStatus::IsShow);
     RunSeconds(0.2f);
     EXPECT_NE(game::PopupReward::animStatus(), Base::UIAnimStatus::IsShow) << "2.5 s after the reveal";
 }
 
 TEST_F(RewardPopupTest, AClaimByVideoWaitsForTheWholeVideoAndRunsOnce) {
-    engine::Time::SetTimeScale(0.0f);  // the reveal runs on real time
+    engine::Time::SetTimeScale(0.0f); // the reveal runs on real time
     int claims = 0;
-    game::PopupReward::Show(item, [&] { ++claims; }, [&] { ++claims; }, "T", "D", nullptr, nullptr, false, 1.0f);
+    game::PopupReward::Show(
+        item, [&] { ++claims; }, [&] { ++claims; }, "T", "D", nullptr, nullptr, false, 1.0f);
     RunSeconds(0.5f);
     Press(std::string(kVideoFails) + "claimByAdsButton");
     EXPECT_EQ(claims, 0);
@@ -200,11 +202,13 @@ TEST_F(RewardPopupTest, AClaimByVideoWaitsForTheWholeVideoAndRunsOnce) {
 }
 
 TEST_F(RewardPopupTest, ANewShowCancelsTheEarlierClaimsClose) {
-    game::PopupReward::Show(item, [] {}, {}, "", "", nullptr, nullptr, true, 1.0f);
-    RunSeconds(1.5f);  // auto-claimed: its close is due 2.5 s after the reveal
+    game::PopupReward::Show(
+        item, [] {}, {}, "", "", nullptr, nullptr, true, 1.0f);
+    RunSeconds(1.5f); // auto-claimed: its close is due 2.5 s after the reveal
     game::PopupReward::Hide();
     RunSeconds(0.5f);
-    game::PopupReward::Show(item, [] {}, {}, "", "", nullptr, nullptr, false, 1.0f);
+    game::PopupReward::Show(
+        item, [] {}, {}, "", "", nullptr, nullptr, false, 1.0f);
     RunSeconds(2.0f);
     EXPECT_EQ(game::PopupReward::animStatus(), Base::UIAnimStatus::IsShow) << "the old close is cancelled";
     EXPECT_TRUE(popup->giftCanvas->activeSelf());

@@ -1,8 +1,6 @@
 // The HUD's read-outs one at a time, on the HUD canvas: the lap counter and
 // its announcements by lap setting, the announcement's slide, the teleport
 // counter, the dashboard's units and its "0" label, and the speed fill.
-#include "support/EngineFixture.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/testing/FakeVehicleController.h"
@@ -15,6 +13,7 @@
 #include "scenes/prefabs/Prefabs.h"
 #include "scenes/prefabs/PressableNames.h"
 #include "services/stats/GameStats.h"
+#include "support/EngineFixture.h"
 #include "ui/race/RaceCounters.h"
 #include "ui/race/RaceInfoWidgets.h"
 #include "ui/race/UIPerfectToast.h"
@@ -97,7 +96,8 @@ TEST_F(HudWidgetsTest, TheAnnouncementSlidesInDriftsAndSlidesOutOverItsDuration)
 }
 
 TEST_F(HudWidgetsTest, TheTeleportCounterHidesAndDisablesAtZero) {
-    auto* counter = engine::GameObject::FindIncludingInactive(names::kHudTeleportButton)->GetComponent<game::UITeleportCount>();
+    auto* counter =
+        engine::GameObject::FindIncludingInactive(names::kHudTeleportButton)->GetComponent<game::UITeleportCount>();
     ASSERT_NE(counter, nullptr);
     counter->OnTeleportUpdate(2);
     EXPECT_EQ(Shown(names::kHudTeleportCount), "x2");
@@ -116,7 +116,10 @@ TEST_F(HudWidgetsTest, TheDashboardShowsWholeSpeedsInItsUnitAndZeroUntilAFrameWi
         float kmh;
         const char* unit;
         const char* speed;
-    } rows[] = {{false, 100, "KM/H", "100"}, {true, 100, "MP/H", "62"}, {false, 57.9f, "KM/H", "57"}, {true, 57.9f, "MP/H", "35"}};
+    } rows[] = {{false, 100, "KM/H", "100"},
+                {true, 100, "MP/H", "62"},
+                {false, 57.9f, "KM/H", "57"},
+                {true, 57.9f, "MP/H", "35"}};
     for (const auto& row : rows) {
         engine::VehicleSettings::Instance().useMPH = row.miles;
         car->SetFakeSpeed(row.kmh);

@@ -3,8 +3,6 @@
 // player sees it: the countdown, the lap counter and its announcements, the
 // place, the speed, the nitro bar and the race figures it feeds; a skipped
 // intro; boosts bought in the race.
-#include "gameplay/race/RaceFlowFixture.h"
-
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/GameData.h"
@@ -22,6 +20,7 @@
 #include "gameplay/cameras/MapCameraController.h"
 #include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayController.h"
+#include "gameplay/race/RaceFlowFixture.h"
 #include "gameplay/track/LevelMap.h"
 #include "scenes/prefabs/CameraRigPrefabs.h"
 #include "scenes/prefabs/HudPrefabs.h"
@@ -63,7 +62,8 @@ std::string CountdownSign() {
 }
 
 void NoteChange(std::vector<Seen>& seen, const std::string& text) {
-    if (!text.empty() && (seen.empty() || seen.back().text != text)) seen.push_back({text, engine::Time::unscaledTime()});
+    if (!text.empty() && (seen.empty() || seen.back().text != text))
+        seen.push_back({text, engine::Time::unscaledTime()});
 }
 
 std::vector<std::string> Texts(const std::vector<Seen>& seen) {
@@ -121,7 +121,8 @@ TEST_F(RaceHudTest, FollowsAWholeRaceFrameByFrame) {
     ASSERT_EQ(Base::GameStateManager::CurrentState(), GameState::Play);
     ASSERT_EQ(Texts(signs), (std::vector<std::string>{"3", "2", "1", "GO"}));
     for (std::size_t i = 1; i < signs.size(); ++i) {
-        EXPECT_NEAR(signs[i].at - signs[i - 1].at, 1.0f, kFrame / 2) << signs[i].text << " a second after " << signs[i - 1].text;
+        EXPECT_NEAR(signs[i].at - signs[i - 1].at, 1.0f, kFrame / 2)
+            << signs[i].text << " a second after " << signs[i - 1].text;
     }
     EXPECT_EQ(Shown(names::kHudLapCount), "1/3");
     EXPECT_EQ(Shown(names::kHudToast), "") << "no announcement at the start";
@@ -158,7 +159,8 @@ TEST_F(RaceHudTest, FollowsAWholeRaceFrameByFrame) {
         EXPECT_LE(game::GameStats::Process(), 1.0f);
         lastProcess = game::GameStats::Process();
         if (speedInfo->speedMax() > 0) {
-            EXPECT_NEAR(speedInfo->speedImage->fillAmount(), std::clamp(speedInfo->speed() / speedInfo->speedMax(), 0.0f, 1.0f), 1e-5f);
+            EXPECT_NEAR(speedInfo->speedImage->fillAmount(),
+                        std::clamp(speedInfo->speed() / speedInfo->speedMax(), 0.0f, 1.0f), 1e-5f);
         }
         if (vehicle->nitroActive()) {
             ++nitroFrames;
@@ -188,7 +190,8 @@ TEST_F(RaceHudTest, SkippingTheIntroGivesControlsAtOnceAndShowsGoASecondLater) {
     ASSERT_TRUE(UiQuery::Press(names::kHudSkipIntroButton));
     const float pressedAt = engine::Time::unscaledTime();
     Frame();
-    EXPECT_EQ(world->Car()->controlSetting(), game::GameplayController::LevelMap()->startCarControl) << "controls at once";
+    EXPECT_EQ(world->Car()->controlSetting(), game::GameplayController::LevelMap()->startCarControl)
+        << "controls at once";
     while (CountdownSign() != "GO" && engine::Time::unscaledTime() < pressedAt + 3) {
         EXPECT_EQ(CountdownSign(), "2") << "the countdown stopped";
         Frame();
@@ -220,7 +223,8 @@ TEST_F(RaceHudWithCamerasTest, SkippingTheFlyOverEndsItAndShowsGoASecondLater) {
     ASSERT_TRUE(UiQuery::Press(names::kHudSkipIntroButton));
     const float pressedAt = engine::Time::unscaledTime();
     Frame();
-    EXPECT_EQ(world->Car()->controlSetting(), game::GameplayController::LevelMap()->startCarControl) << "controls at once";
+    EXPECT_EQ(world->Car()->controlSetting(), game::GameplayController::LevelMap()->startCarControl)
+        << "controls at once";
     EXPECT_EQ(FlyOverCamera()->follow.get(), nullptr) << "the fly-over was ended";
     ASSERT_TRUE(FramesUntil(GameState::Play, 3));
     ASSERT_EQ(Texts(signs), (std::vector<std::string>{"GO"})) << "straight to GO";
@@ -279,7 +283,7 @@ TEST(RaceHudTexts, PlacesReadAsOrdinalsUpTo998) {
         int rank;
         bool upper;
         const char* text;
-    } rows[] = {{1, false, "1st"}, {2, false, "2nd"}, {3, false, "3rd"}, {4, false, "4th"}, {11, false, "11th"},
+    } rows[] = {{1, false, "1st"}, {2, false, "2nd"},     {3, false, "3rd"},  {4, false, "4th"},  {11, false, "11th"},
                 {9, false, "9th"}, {998, false, "998th"}, {999, false, "!?"}, {1500, true, "!?"}, {1, true, "1ST"}};
     for (const auto& row : rows) EXPECT_EQ(game::UIRankInfo::RankToString(row.rank, row.upper), row.text) << row.rank;
 }

@@ -90,9 +90,10 @@ protected:
     static engine::Vector2 Slot(int order) { return {0, -UIRaceOrderItem::kRowHeight * static_cast<float>(order)}; }
     static testing::AssertionResult At(const UIRaceOrderItem* row, engine::Vector2 expected) {
         const engine::Vector2 at = row->rectTransform->anchoredPosition();
-        if (std::abs(at.x - expected.x) < 1e-3f && std::abs(at.y - expected.y) < 1e-3f) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "row at (" << at.x << ", " << at.y << "), expected (" << expected.x << ", "
-                                           << expected.y << ")";
+        if (std::abs(at.x - expected.x) < 1e-3f && std::abs(at.y - expected.y) < 1e-3f)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "row at (" << at.x << ", " << at.y << "), expected (" << expected.x << ", " << expected.y << ")";
     }
 
     std::unique_ptr<testing_support::RaceWorld> world;
@@ -210,8 +211,8 @@ TEST_F(RaceOrderTest, EveryCarShowsItsCardAndPlace) {
 struct CardRow {
     bool fakeMulti;
     int rank;
-    const char* orderLabel;  // the order content's label
-    bool groupShown;         // the multi content's rank group
+    const char* orderLabel; // the order content's label
+    bool groupShown;        // the multi content's rank group
     const char* groupLabel;
     int profileOrder;
 };

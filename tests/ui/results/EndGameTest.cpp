@@ -1,7 +1,6 @@
 // The end-game panel's order of screens, its interstitial, and the result
 // screen's rewards and its one payment whatever way the player leaves.
 #include "ResultsFixture.h"
-
 #include "data/currency/CurrencyManager.h"
 #include "engine/base/Random.h"
 

@@ -85,9 +85,8 @@ protected:
 
     /// Records which of the three screens finished showing, in order.
     void RecordShows() {
-        const std::pair<const char*, Base::UIAnim*> screens[] = {{"revive", revive()->anim.get()},
-                                                                 {"reward", reward()->anim.get()},
-                                                                 {"result", result()->anim.get()}};
+        const std::pair<const char*, Base::UIAnim*> screens[] = {
+            {"revive", revive()->anim.get()}, {"reward", reward()->anim.get()}, {"result", result()->anim.get()}};
         for (const auto& [what, anim] : screens) {
             showSubscriptions_.push_back(anim->OnAnimStatusChanged.Subscribe([this, what = what](Base::UIAnimStatus s) {
                 if (s == Base::UIAnimStatus::IsShow) shown.emplace_back(what);

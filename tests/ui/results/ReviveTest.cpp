@@ -2,7 +2,6 @@
 // limit of revives in a row, the free and the paid button, and a reward that
 // arrives too late.
 #include "ResultsFixture.h"
-
 #include "framework/notices/Toast.h"
 #include "framework/uianim/UIAnimManager.h"
 
@@ -19,7 +18,7 @@ protected:
         ResultsTest::SetUp();
         game::DataManager::GameConfig->reviceType = GameState::ReviceContinue;
         game::DataManager::GameConfig->reviceFree = 0;
-        panel->anim->Show();  // the screens live on the end-game panel
+        panel->anim->Show(); // the screens live on the end-game panel
         RunSeconds(0.5f);
     }
 
@@ -83,8 +82,7 @@ TEST_F(ReviveTest, APopupTheLoadingToastAStoppedGameAndAnAdHoldTheCountWhereItIs
         {"ad on screen",
          [&](bool on) {
              if (on) {
-                 fakes.ironSource->show(AdFormat::Rewarded) =
-                     engine::AdShowScript::Steps({engine::AdShowStep::Opened});
+                 fakes.ironSource->show(AdFormat::Rewarded) = engine::AdShowScript::Steps({engine::AdShowStep::Opened});
                  Base::Ads::AdsManager::ShowVideoReward(nullptr, "other", "item");
              } else {
                  fakes.ironSource->EmitClosed(AdFormat::Rewarded);
@@ -101,7 +99,7 @@ TEST_F(ReviveTest, APopupTheLoadingToastAStoppedGameAndAnAdHoldTheCountWhereItIs
         hold(false);
         RunSeconds(0.3f);
         EXPECT_GT(revive()->rebornElapsedTime, elapsed) << what << " resumes";
-        revive()->rebornElapsedTime = 1.2f;  // back into "4" for the next hold
+        revive()->rebornElapsedTime = 1.2f; // back into "4" for the next hold
         Step();
     }
     game::Toast::ClearLoadingQuery(this);

@@ -2,7 +2,6 @@
 // thresholds and steps by video, claims and passes, and progress kept in the
 // stored preferences.
 #include "ResultsFixture.h"
-
 #include "data/currency/CurrencyManager.h"
 #include "data/vehicles/VehicleDatas.h"
 #include "engine/io/PlayerPrefs.h"
@@ -19,7 +18,7 @@ class RewardTrackTest : public ResultsTest {
 protected:
     void SetUp() override {
         ResultsTest::SetUp();
-        panel->anim->Show();  // the screens live on the end-game panel
+        panel->anim->Show(); // the screens live on the end-game panel
         RunSeconds(0.5f);
     }
 
@@ -76,13 +75,12 @@ TEST_P(RewardListTest, InterleavesWheelsVehiclesAndPaints) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, RewardListTest,
-    testing::Values(ListCase{3, 3, 3, {"w0", "p0", "v0", "w1", "v1", "p1", "w2", "p2", "v2"}},
-                    ListCase{1, 1, 0, {"w0"}},  // the paints' turn adds nothing: the vehicle is left out
-                    ListCase{2, 0, 1, {"v0", "p0", "v1"}},
-                    ListCase{0, 2, 2, {"w0", "p0", "p1", "w1"}},
-                    ListCase{0, 0, 0, {}}));
+INSTANTIATE_TEST_SUITE_P(Lists, RewardListTest,
+                         testing::Values(ListCase{3, 3, 3, {"w0", "p0", "v0", "w1", "v1", "p1", "w2", "p2", "v2"}},
+                                         ListCase{
+                                             1, 1, 0, {"w0"}}, // the paints' turn adds nothing: the vehicle is left out
+                                         ListCase{2, 0, 1, {"v0", "p0", "v1"}},
+                                         ListCase{0, 2, 2, {"w0", "p0", "p1", "w1"}}, ListCase{0, 0, 0, {}}));
 
 struct CandidateCase {
     const char* name;
@@ -96,23 +94,22 @@ class CandidateTest : public RewardTrackTest, public testing::WithParamInterface
 
 TEST_P(CandidateTest, TheFirstUnownedAfterTheLastClaim) {
     const CandidateCase& c = GetParam();
-    Collections(2, 2, 2, c.owned);  // w0 p0 v0 w1 v1 p1
+    Collections(2, 2, 2, c.owned); // w0 p0 v0 w1 v1 p1
     if (!c.storedId.empty()) engine::PlayerPrefs::SetString("rewardId", c.storedId);
     engine::PlayerPrefs::SetInt("lastClaimIndex", c.lastClaimIndex);
     EXPECT_EQ(reward()->reward()->id, c.candidate);
     EXPECT_EQ(engine::PlayerPrefs::GetString("rewardId"), c.candidate);
 }
 
-INSTANTIATE_TEST_SUITE_P(Candidates, CandidateTest,
-                         testing::Values(CandidateCase{"Fresh", {}, "", -1, "w0"},
-                                         CandidateCase{"OwnedSkipped", {"w0", "p0"}, "", -1, "v0"},
-                                         CandidateCase{"StoredKept", {}, "v1", -1, "v1"},
-                                         CandidateCase{"StaleStoredId", {}, "gone", 2, "w1"},
-                                         CandidateCase{"StoredButOwnedMovesOn", {"v1"}, "v1", 3, "p1"},
-                                         CandidateCase{"WrapsToTheStart", {"v1", "p1"}, "", 3, "w0"},
-                                         CandidateCase{"AllOwnedIsTheDefault", {"w0", "p0", "v0", "w1", "v1", "p1"},
-                                                       "", -1, "default"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Candidates, CandidateTest,
+    testing::Values(CandidateCase{"Fresh", {}, "", -1, "w0"}, CandidateCase{"OwnedSkipped", {"w0", "p0"}, "", -1, "v0"},
+                    CandidateCase{"StoredKept", {}, "v1", -1, "v1"},
+                    CandidateCase{"StaleStoredId", {}, "gone", 2, "w1"},
+                    CandidateCase{"StoredButOwnedMovesOn", {"v1"}, "v1", 3, "p1"},
+                    CandidateCase{"WrapsToTheStart", {"v1", "p1"}, "", 3, "w0"},
+                    CandidateCase{"AllOwnedIsTheDefault", {"w0", "p0", "v0", "w1", "v1", "p1"}, "", -1, "default"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RewardTrackTest, ThresholdsTwoFourFiveWithVideoStepsReadAsFiftyFiftySixty) {
     Collections(3, 3, 3);
@@ -137,7 +134,7 @@ TEST_F(RewardTrackTest, TwoLevelsFillTheFirstBarAndAVideoClaimsTheItem) {
     EXPECT_EQ(Stored("w0"), 1);
     Offer(1);
     EXPECT_TRUE(Active(kRewardClaimByAd));
-    RunSeconds(3.0f);  // the shake, then the picture
+    RunSeconds(3.0f); // the shake, then the picture
     EXPECT_TRUE(reward()->rewardThumbnail->gameObject()->activeSelf());
     ASSERT_TRUE(Press(kRewardClaimByAd));
     RunSeconds(2.0f);
@@ -175,7 +172,7 @@ TEST_F(RewardTrackTest, ALaterPanelOnTheSamePreferencesGoesOn) {
 }
 
 TEST_F(RewardTrackTest, AClaimedVehicleIsOwnedCurrentAndCostsLevelPoints) {
-    Collections(2, 1, 0);  // w0, v0: the second vehicle is left out of the list
+    Collections(2, 1, 0); // w0, v0: the second vehicle is left out of the list
     profile->SetLevelPoint(2.0f);
     engine::PlayerPrefs::SetString("rewardId", "v0");
     engine::PlayerPrefs::SetInt("collected_v0", 1);
@@ -195,7 +192,7 @@ TEST_F(RewardTrackTest, AnIdSharedByAWheelAndAPaintGrantsTheEntrysOwnKind) {
     game::DataManager::PaintDatas->list[0]->id = "shared";
     game::DataManager::WheelDatas->list[0]->id = "shared";
     engine::PlayerPrefs::SetInt("collected_shared", 1);
-    Offer(1);  // the wheel comes first in the list
+    Offer(1); // the wheel comes first in the list
     RunSeconds(3.0f);
     ASSERT_TRUE(Press(kRewardClaimByAd));
     RunSeconds(1.0f);
