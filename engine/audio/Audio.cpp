@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
-#include "engine/base/ProcessState.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Time.h"
 
@@ -29,7 +28,6 @@ AudioClipPtr MakeClip(const std::string& name, const nlohmann::json& length) {
     return std::make_shared<AudioClip>(AudioClip{name, length.get<float>()});
 }
 
-int vibrations = 0;
 float listenerVolume = 1.0f;
 
 /// Enabled listeners in the order they were enabled.
@@ -125,13 +123,5 @@ void AudioListener::OnEnable() {
 void AudioListener::OnDisable() {
     std::erase_if(EnabledListeners(), [this](const Ref<AudioListener>& l) { return l.get() == this; });
 }
-
-void Vibration::Vibrate() { ++vibrations; }
-int Vibration::count() { return vibrations; }
-void Vibration::Reset() { vibrations = 0; }
-
-namespace {
-const ProcessState::Registrar kVibrationReset{"engine::Vibration", &Vibration::Reset};
-} // namespace
 
 } // namespace engine

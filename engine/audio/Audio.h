@@ -94,12 +94,4 @@ public:
     void OnDisable() override;
 };
 
-/// The platform's default vibration, counted headless.
-class Vibration {
-public:
-    static void Vibrate();
-    static int count();
-    static void Reset();
-};
-
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "framework/audio/VibrationManager.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/base/ProcessState.h"
+#include "engine/device/Vibration.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 

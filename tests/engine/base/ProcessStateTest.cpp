@@ -1,8 +1,8 @@
 #include "engine/base/ProcessState.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/device/Screen.h"
+#include "engine/device/Vibration.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>

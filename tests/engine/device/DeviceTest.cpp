@@ -1,5 +1,5 @@
-#include "engine/audio/Audio.h"
 #include "engine/device/QualitySettings.h"
+#include "engine/device/Vibration.h"
 #include "engine/io/Application.h"
 
 #include <gtest/gtest.h>
