@@ -224,13 +224,14 @@ TEST_F(DrivingControlsRaceTest, TheShieldButtonRaisesTheShieldAndSpendsOne) {
     ASSERT_NE(car, nullptr);
     const float shields = car->statistics->shieldAmount();
     ASSERT_GE(shields, 1.0f);
-    std::vector<float> states;
+    // The listener outlives the test body (the car posts again when the race is torn down).
+    auto states = std::make_shared<std::vector<float>>();
     game::Player::RegisterValueUpdateListener(StatisticsId::SHIELDSTATE,
-                                              game::StatisticsListener([&](float v) { states.push_back(v); }));
+                                              game::StatisticsListener([states](float v) { states->push_back(v); }));
     ASSERT_TRUE(UiQuery::Down(names::kButtonShield));
     world->Seconds(0.2f);
     ASSERT_TRUE(UiQuery::Up(names::kButtonShield));
-    EXPECT_EQ(states, std::vector<float>{1.0f});
+    EXPECT_EQ(*states, std::vector<float>{1.0f});
     EXPECT_FLOAT_EQ(car->statistics->shieldAmount(), shields - 1);
     EXPECT_TRUE(car->shieldRunning());
 }
