@@ -2,16 +2,12 @@
 // objects to the Complete state, with the player following the racing line
 // and three bots. Reports the wall time of the level and the simulated
 // seconds it runs per wall second.
+#include "FreshRace.h"
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
-#include "engine/io/Application.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/core/GameState.h"
-#include "support/TempDir.h"
-#include "support/game/RaceWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,13 +22,8 @@ void RaceLevelToComplete(benchmark::State& state) {
     bool completed = true;
     for (auto _ : state) {
         state.PauseTiming();
-        testing_support::TempDir dataDir;
-        engine::Application::ResetForTests();
-        engine::Application::SetPersistentDataPath(dataDir.path());
-        engine::PlayerPrefs::Reload();
-        engine::SceneManager::ClearRegistry();
-        auto engine = std::make_unique<engine::Engine>();
-        auto world = std::make_unique<testing_support::RaceWorld>(*engine);
+        auto race = std::make_unique<bench_support::FreshRace>();
+        testing_support::RaceWorld* world = race->world.get();
         game::DataManager::GameConfig->SetCarCount(4);
         world->UseLevel(game::GameMode::Pvp, {0, 1, 2}, "Maps/TestLoop");
         const float startedAt = engine::Time::unscaledTime();
@@ -47,8 +38,7 @@ void RaceLevelToComplete(benchmark::State& state) {
         simulated += engine::Time::unscaledTime() - startedAt;
 
         state.PauseTiming();
-        world.reset();
-        engine.reset();
+        race.reset();
         state.ResumeTiming();
     }
     state.counters["level_wall_s"] = benchmark::Counter(wall / static_cast<double>(state.iterations()));

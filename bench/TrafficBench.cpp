@@ -2,19 +2,15 @@
 // seven bots and 20 traffic cars on the navigation mesh, at High quality.
 // Reports the mean and the worst wall time of one 0.02 s frame (one fixed
 // step each) over 30 s of racing.
+#include "FreshRace.h"
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Application.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/SceneManager.h"
 #include "framework/core/GameState.h"
 #include "framework/quality/QualityManager.h"
 #include "gameplay/traffic/AICityCar.h"
 #include "gameplay/traffic/TrafficController.h"
-#include "support/TempDir.h"
-#include "support/game/RaceWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,13 +26,9 @@ void TestCityRaceWithTraffic(benchmark::State& state) {
     int trafficCars = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        testing_support::TempDir dataDir;
-        engine::Application::ResetForTests();
-        engine::Application::SetPersistentDataPath(dataDir.path());
-        engine::PlayerPrefs::Reload();
-        engine::SceneManager::ClearRegistry();
-        auto engine = std::make_unique<engine::Engine>();
-        auto world = std::make_unique<testing_support::RaceWorld>(*engine);
+        auto race = std::make_unique<bench_support::FreshRace>();
+        engine::Engine& engine = *race->engine;
+        testing_support::RaceWorld* world = race->world.get();
         game::DataManager::GameConfig->SetCarCount(8);
         Base::QualityManager::SetQuality(Base::Quality::High);
         world->UseLevel(game::GameMode::Pvp, {0, 1, 2}, "Maps/TestCity");
@@ -54,7 +46,7 @@ void TestCityRaceWithTraffic(benchmark::State& state) {
 
         for (int frame = 0; frame < 30 * 50; ++frame) {
             const auto begin = std::chrono::steady_clock::now();
-            engine->Step(0.02f);
+            engine.Step(0.02f);
             const double us =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
             total += us;
@@ -63,8 +55,7 @@ void TestCityRaceWithTraffic(benchmark::State& state) {
         }
 
         state.PauseTiming();
-        world.reset();
-        engine.reset();
+        race.reset();
         state.ResumeTiming();
     }
     state.counters["mean_us_per_step"] = benchmark::Counter(steps ? total / static_cast<double>(steps) : 0);

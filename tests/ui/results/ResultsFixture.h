@@ -23,6 +23,21 @@ namespace results_testing {
 
 using Base::GameState;
 
+/// The current level made `mode` with one mission per target, never played.
+inline std::shared_ptr<game::StageLevel> CurrentLevelAs(game::GameMode mode, const std::vector<int>& targets) {
+    auto level = game::DataManager::StageDatas->currentLevel();
+    level->mode = mode;
+    level->missions.clear();
+    for (int target : targets) {
+        auto mission = std::make_shared<game::Mission>();
+        mission->target = target;
+        level->missions.push_back(mission);
+    }
+    level->bestRecord = 0;
+    level->SetCurrentRank(0);
+    return level;
+}
+
 class ResultsTest : public ads_testing::AdsTest {
 protected:
     void SetUp() override {
@@ -57,19 +72,8 @@ protected:
         return text ? text->text() : std::string("<missing>");
     }
 
-    /// The current level made `mode` with missions "complete" and targets `targets`.
     std::shared_ptr<game::StageLevel> Level(game::GameMode mode, const std::vector<int>& targets) {
-        auto level = game::DataManager::StageDatas->currentLevel();
-        level->mode = mode;
-        level->missions.clear();
-        for (int target : targets) {
-            auto mission = std::make_shared<game::Mission>();
-            mission->target = target;
-            level->missions.push_back(mission);
-        }
-        level->bestRecord = 0;
-        level->SetCurrentRank(0);
-        return level;
+        return CurrentLevelAs(mode, targets);
     }
 
     /// One car of the race's result list (the player's when `player`).

@@ -2,6 +2,7 @@
 // record, the reserved last row, and the time format.
 #include "gameplay/player/Statistics.h"
 
+#include "ResultsFixture.h"
 #include "data/config/GameConfig.h"
 #include "data/content/ContentLoader.h"
 #include "data/managers/DataManager.h"
@@ -172,17 +173,7 @@ protected:
     }
 
     std::shared_ptr<game::StageLevel> Level(GameMode mode, const std::vector<int>& targets) {
-        auto level = game::DataManager::StageDatas->currentLevel();
-        level->mode = mode;
-        level->missions.clear();
-        for (int target : targets) {
-            auto mission = std::make_shared<game::Mission>();
-            mission->target = target;
-            level->missions.push_back(mission);
-        }
-        level->bestRecord = 0;
-        level->SetCurrentRank(0);
-        return level;
+        return results_testing::CurrentLevelAs(mode, targets);
     }
 
     static void AddCar(const Car& car, int valueId, float value) {
