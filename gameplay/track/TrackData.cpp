@@ -159,6 +159,13 @@ std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::st
             throw std::invalid_argument("centreLine needs at least " + std::to_string(needed) + " points");
         if (!(data.width > 0) || !(data.sampleSpacing > 0.1f))
             throw std::invalid_argument("width and sampleSpacing must be positive");
+        // A map spans at most 100 km each way from its origin.
+        constexpr float kMaxCoordinate = 100000.0f;
+        for (const Vector3& p : data.centreLine) {
+            if (!(std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate &&
+                  std::fabs(p.z) <= kMaxCoordinate))
+                throw std::invalid_argument("centreLine holds a point beyond 100 km or not a number");
+        }
         if (json.contains("banking")) data.banking = json.at("banking").get<std::vector<float>>();
         for (const auto& r : json.value("ramps", nlohmann::json::array())) {
             data.ramps.push_back({r.at("distance").get<float>(), r.value("length", 10.0f), r.value("height", 1.0f),

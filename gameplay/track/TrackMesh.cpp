@@ -22,7 +22,11 @@ float BankAt(const TrackData& data, float s, float length) {
 
 std::vector<float> SectionDistances(const TrackData& data, float length) {
     std::vector<float> at;
-    const int count = std::max(1, static_cast<int>(std::round(length / data.sampleSpacing)));
+    // At most 400 km of road at the 2 m default spacing: a longer line keeps
+    // the sections and stretches them.
+    constexpr double kMaxSections = 200000;
+    const double wanted = std::round(static_cast<double>(length) / data.sampleSpacing);
+    const int count = static_cast<int>(std::clamp(std::isfinite(wanted) ? wanted : 1.0, 1.0, kMaxSections));
     for (int i = 0; i < count; ++i) at.push_back(length * static_cast<float>(i) / static_cast<float>(count));
     if (!data.closed) at.push_back(length);
     for (const TrackRamp& r : data.ramps) {

@@ -82,6 +82,7 @@ TEST_F(TrackTest, MalformedMapsAreRefusedWithAReason) {
         {R"({"centreLine": [[0,0,0],[1,0,0]]})", "at least 3"},
         {R"({"closed": false, "centreLine": [[0,0,0],[1,0,0]], "width": 0})", "positive"},
         {R"({"centreLine": [[0,0],[1,0,0],[2,0,0]]})", "[x, y, z]"},
+        {R"({"centreLine": [[0,0,0],[1e30,0,0],[2,0,5]]})", "beyond 100 km"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
