@@ -1,13 +1,16 @@
 #include "scenes/Scenes.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/StartScene.h"
 
 namespace game {
 
 void RegisterScenes() {
-    engine::SceneManager::Register(kStartScene, 0, [](engine::Scene&) { engine::GameObject::Create("Start"); });
+    engine::SceneManager::Register(kStartScene, 0, BuildStartScene);
+    engine::SceneManager::Register(kMenuScene, 1, BuildMenuScene);
+    engine::SceneManager::Register(kGamePlayScene, 2, BuildGamePlayScene);
 }
 
 } // namespace game
