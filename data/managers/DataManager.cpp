@@ -49,12 +49,17 @@ void DataManager::OnDestroy() {
     }
 }
 
+// A paused or quitting app may be killed at any moment: both wait until the
+// last save is on the disk.
 void DataManager::OnApplicationPause(bool paused) {
-    if (paused && saveOnPause) Save();
+    if (!paused) return;
+    if (saveOnPause) Save();
+    game::FileData::Flush();
 }
 
 void DataManager::OnApplicationQuit() {
     if (saveOnQuit) Save();
+    game::FileData::Flush();
 }
 
 void DataManager::RemapReferences(const engine::ObjectRemap& map) { map.Remap(playerInfo); }

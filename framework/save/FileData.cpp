@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
+#include "framework/save/SaveWriter.h"
 #include "engine/time/WallClock.h"
 
 #include <system_error>
@@ -32,8 +33,11 @@ std::filesystem::path FileData::PathOf(const std::string& fileName) {
     return engine::Application::persistentDataPath() / (fileName + ".gd");
 }
 
+void FileData::Flush() { SaveWriter::Shared().Flush(); }
+
 void FileData::LoadWith(const std::string& fileName, const Decoder& decode) {
     if (!CheckName(fileName)) return;
+    Flush();
     std::filesystem::path path = PathOf(fileName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -59,7 +63,7 @@ void FileData::LoadWith(const std::string& fileName, const Decoder& decode) {
 }
 
 void FileData::SaveWith(const std::string& fileName, const Encoder& encode, const ErrorCallback& onError) {
-    auto fail = [&](const std::string& failure) {
+    auto fail = [fileName, onError](const std::string& failure) {
         Log::Exception("[FileData] Save Exception " + fileName + ": " + failure);
         if (onError) onError(failure);
     };
@@ -68,8 +72,6 @@ void FileData::SaveWith(const std::string& fileName, const Encoder& encode, cons
         return;
     }
     std::filesystem::path path = PathOf(fileName);
-    std::error_code ec;
-    bool overwriting = std::filesystem::exists(path, ec);
     engine::serial::GraphWriteResult written;
     try {
         written = encode();
@@ -77,13 +79,16 @@ void FileData::SaveWith(const std::string& fileName, const Encoder& encode, cons
         written.error = e.what();
     }
     if (!written.ok()) return fail(written.error);
-    if (!engine::Files::WriteAtomic(path, written.bytes)) return fail("cannot write " + path.string());
-    std::string stamp = overwriting ? " " + engine::DateTime::Now().ToString() : "";
-    Log::Info("[FileData] Save Done: " + fileName + stamp + "\n" + path.string());
+    SaveWriter::Shared().Submit({path, std::move(written.bytes), [fileName, path, fail](bool done, bool replaced) {
+                                     if (!done) return fail("cannot write " + path.string());
+                                     std::string stamp = replaced ? " " + engine::DateTime::Now().ToString() : "";
+                                     Log::Info("[FileData] Save Done: " + fileName + stamp + "\n" + path.string());
+                                 }});
 }
 
 void FileData::Delete(const std::string& fileName) {
     if (!CheckName(fileName)) return;
+    Flush();
     std::filesystem::path path = PathOf(fileName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;

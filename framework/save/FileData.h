@@ -2,8 +2,11 @@
 // Save files: one object graph per file, "<name>.gd" in the persistent data
 // folder, in the runtime's binary object-graph format.
 //
-// Saving writes a temporary file beside the save, syncs it and renames it over
-// the save, so a failed or interrupted save leaves the old file whole. A save
+// Saving writes the graph to bytes at once and hands them to the writer thread
+// (SaveWriter), which writes a temporary file beside the save, syncs it and
+// renames it over the save, so a failed or interrupted save leaves the old file
+// whole. The outcome (log line, error callback) comes back on the main thread.
+// Flush waits for the last write; loading and deleting wait for it first. A save
 // that exists but cannot be read is moved aside ("<file>.unreadable-<time>")
 // before anything can overwrite it. A name with a path separator or ".." is
 // refused. No failure propagates to the caller: each is logged and, for a save,
@@ -48,6 +51,9 @@ public:
     }
 
     static void Delete(const std::string& fileName);
+
+    /// Waits until every save asked for is on the disk and reports the outcomes.
+    static void Flush();
 
     /// The file behind a save name: <persistent data folder>/<fileName>.gd.
     static std::filesystem::path PathOf(const std::string& fileName);

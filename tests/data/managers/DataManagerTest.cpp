@@ -95,6 +95,7 @@ TEST_F(DataManagerTest, SaveWithoutProfileIsSetAsideAndNotOverwritten) {
     auto broken = DataManager::GameData->Clone();
     broken->userData = nullptr;
     game::FileData::Save(Base::DataManagerBase::SAVEFILE, *broken);
+    game::FileData::Flush();
     const auto bytes = engine::Files::ReadBytes(path);
 
     engine::LogCapture log;
@@ -109,6 +110,28 @@ TEST_F(DataManagerTest, SaveWithoutProfileIsSetAsideAndNotOverwritten) {
         EXPECT_EQ(engine::Files::ReadBytes(entry.path()), bytes) << "the broken save is kept whole";
     }
     EXPECT_EQ(asideCount, 1);
+}
+
+TEST_F(DataManagerTest, QuitAndPauseLeaveTheLatestSaveOnTheDisk) {
+    // The file is read straight from the disk, not through FileData (which
+    // would wait for the writer itself).
+    const auto rankOnDisk = [] {
+        auto bytes = engine::Files::ReadBytes(game::FileData::PathOf(Base::DataManagerBase::SAVEFILE));
+        if (!bytes) return -1;
+        auto read = engine::serial::ReadObject<game::GameData>(*bytes);
+        return read.value ? read.value->stageDatas.at(0)->saveLevels.at(0)->currentRank() : -1;
+    };
+    auto* manager = StartManager(1);
+    for (int rank = 1; rank <= 3; ++rank) {
+        DataManager::StageDatas->list[0]->levels[0]->SetCurrentRank(rank);
+        DataManager::Save();
+    }
+    manager->OnApplicationQuit();
+    EXPECT_EQ(rankOnDisk(), 3);
+    manager->saveOnPause = true;
+    DataManager::StageDatas->list[0]->levels[0]->SetCurrentRank(2);
+    manager->OnApplicationPause(true);
+    EXPECT_EQ(rankOnDisk(), 2);
 }
 
 TEST_F(DataManagerTest, GameStateCountersFollowRaces) {

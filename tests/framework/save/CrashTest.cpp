@@ -27,6 +27,7 @@ interop::Root Generation(std::int32_t g) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     for (std::int32_t g = from;; ++g) {
         game::FileData::Save("save", Generation(g));
+        game::FileData::Flush();
         [[maybe_unused]] auto n = ::write(reportFd, &g, sizeof g);
     }
 }

@@ -61,7 +61,9 @@ TEST_F(FileDataTest, SaveLogsTheTimeStampOnlyWhenOverwriting) {
     LogCapture log;
     const std::string path = FileData::PathOf("save").string();
     FileData::Save("save", WithScores(500));
+    FileData::Flush();
     FileData::Save("save", WithScores(3));
+    FileData::Flush();
     auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].message, "[FileData] Save Done: save\n" + path);
@@ -78,6 +80,7 @@ TEST_F(FileDataTest, SaveLogsTheTimeStampOnlyWhenOverwriting) {
 
 TEST_F(FileDataTest, UnreadableSaveIsKeptAsideAndTheNextSaveLoads) {
     FileData::Save("save", WithScores(100));
+    FileData::Flush();
     auto bytes = engine::Files::ReadBytes(FileData::PathOf("save")).value();
     bytes.resize(bytes.size() / 2);
     ASSERT_TRUE(engine::Files::WriteAtomic(FileData::PathOf("save"), bytes));
@@ -90,6 +93,7 @@ TEST_F(FileDataTest, UnreadableSaveIsKeptAsideAndTheNextSaveLoads) {
     EXPECT_EQ(engine::Files::ReadBytes(dataDir.path() / "save.gd.unreadable-20240305-122030"), bytes);
 
     FileData::Save("save", WithScores(2));
+    FileData::Flush();
     auto loaded = FileData::Load<interop::Root>("save");
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->scores.size(), 2u);
@@ -137,6 +141,7 @@ TEST_F(FileDataTest, NamesWithAPathAreRefused) {
         LogCapture log;
         std::string failure;
         FileData::Save(name, WithScores(1), [&](const std::string& f) { failure = f; });
+        FileData::Flush();
         EXPECT_FALSE(failure.empty());
         EXPECT_EQ(FileData::Load<interop::Root>(name), nullptr);
         FileData::Delete(name);
@@ -148,6 +153,7 @@ TEST_F(FileDataTest, NamesWithAPathAreRefused) {
 
 TEST_F(FileDataTest, FailedSaveCallsBackAndKeepsTheOldFile) {
     FileData::Save("save", WithScores(4));
+    FileData::Flush();
     auto before = engine::Files::ReadBytes(FileData::PathOf("save"));
     interop::Root unwritable; // a value no stream can hold
     unwritable.vehicles.push_back(std::make_shared<interop::Vehicle>());
@@ -166,6 +172,7 @@ TEST_F(FileDataTest, FailedSaveCallsBackAndKeepsTheOldFile) {
         LogCapture log;
         std::string failure;
         FileData::Save("save", c.graph, [&](const std::string& f) { failure = f; });
+        FileData::Flush();
         EXPECT_FALSE(failure.empty());
         EXPECT_EQ(log.Count(LogLevel::Exception, "[FileData] Save Exception save"), 1);
         EXPECT_EQ(engine::Files::ReadBytes(FileData::PathOf("save")), before);
@@ -179,6 +186,7 @@ TEST_F(FileDataTest, ManagerNamesTheSaveAndResetRemovesEverything) {
     EXPECT_TRUE(manager->loadOnStart && manager->saveOnPause && manager->saveOnQuit);
 
     manager->Save(WithScores(3));
+    FileData::Flush();
     EXPECT_TRUE(fs::exists(dataDir.path() / "com.test.racer.gd"));
     ASSERT_NE(manager->Load<interop::Root>(), nullptr);
     engine::PlayerPrefs::SetInt("isRated", 1);

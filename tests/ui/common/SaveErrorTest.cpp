@@ -20,6 +20,7 @@ TEST_F(SaveErrorTest, AFailingSaveAsksThePlayerThroughTheMessagePopup) {
     std::filesystem::create_directories(game::FileData::PathOf(manager->SAVEFILE));
     engine::LogCapture log;
     game::DataManager::Save();
+    game::FileData::Flush();
     Frames(30);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "SAVE GAME ERROR"), 1);
     EXPECT_EQ(popup->anim->status(), Base::UIAnimStatus::IsShow);
