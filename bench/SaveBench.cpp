@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
+#include "engine/io/MainThread.h"
 #include "framework/save/FileData.h"
 
 #include <benchmark/benchmark.h>
@@ -37,10 +38,12 @@ void BM_SaveMainThread(benchmark::State& state) {
     engine::LogCapture quiet;
     const auto graph = game::ContentLoader::LoadStartingGameData();
     if (!graph) return state.SkipWithError("no starting graph");
-    for (auto _ : state) game::FileData::Save("bench", *graph);
-    state.PauseTiming();
+    for (auto _ : state) {
+        game::FileData::Save("bench", *graph);
+        // The frame loop's drain: the reports of the writes done so far.
+        engine::MainThread::Drain();
+    }
     game::FileData::Flush();
-    state.ResumeTiming();
 }
 BENCHMARK(BM_SaveMainThread)->Unit(benchmark::kMicrosecond);
 
@@ -52,7 +55,7 @@ void BM_SaveWithDiskWrite(benchmark::State& state) {
     const auto path = game::FileData::PathOf("bench");
     for (auto _ : state) {
         auto written = engine::serial::WriteObject(*graph);
-        benchmark::DoNotOptimize(engine::Files::WriteAtomic(path, written.bytes));
+        benchmark::DoNotOptimize(engine::Files::TryWriteAtomic(path, written.bytes));
     }
 }
 BENCHMARK(BM_SaveWithDiskWrite)->Unit(benchmark::kMicrosecond);

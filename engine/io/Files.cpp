@@ -12,39 +12,36 @@
 
 namespace engine {
 
-bool Files::WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+std::string Files::TryWriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path temp = path;
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("[Files] cannot write " + temp.string() + ": " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return "[Files] cannot write " + temp.string() + ": " + std::strerror(errno);
     const std::uint8_t* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Log::Error("[Files] cannot write " + temp.string() + ": " + std::strerror(errno));
+            std::string failure = "[Files] cannot write " + temp.string() + ": " + std::strerror(errno);
             ::close(fd);
             ::unlink(temp.c_str());
-            return false;
+            return failure;
         }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        Log::Error("[Files] cannot flush " + temp.string() + ": " + std::strerror(errno));
+        std::string failure = "[Files] cannot flush " + temp.string() + ": " + std::strerror(errno);
         ::unlink(temp.c_str());
-        return false;
+        return failure;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::Error("[Files] cannot replace " + path.string() + ": " + std::strerror(errno));
+        std::string failure = "[Files] cannot replace " + path.string() + ": " + std::strerror(errno);
         ::unlink(temp.c_str());
-        return false;
+        return failure;
     }
     // Sync the folder so the rename itself survives a power loss.
     std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -53,7 +50,14 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::span<const std::
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
+    return {};
+}
+
+bool Files::WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::string failure = TryWriteAtomic(path, bytes);
+    if (failure.empty()) return true;
+    Log::Error(failure);
+    return false;
 }
 
 bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view text) {

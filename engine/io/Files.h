@@ -18,6 +18,9 @@ public:
     /// the old file is then untouched.
     static bool WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view text);
+    /// WriteAtomic without the log line, for threads other than the main one:
+    /// gives the failure's line ("[Files] cannot write <temp>: <reason>"), or "".
+    static std::string TryWriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     /// The whole file, or nothing when it is missing or unreadable.
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
-#include "framework/save/SaveWriter.h"
 #include "engine/time/WallClock.h"
+#include "framework/save/SaveWriter.h"
 
 #include <system_error>
 
@@ -79,11 +79,15 @@ void FileData::SaveWith(const std::string& fileName, const Encoder& encode, cons
         written.error = e.what();
     }
     if (!written.ok()) return fail(written.error);
-    SaveWriter::Shared().Submit({path, std::move(written.bytes), [fileName, path, fail](bool done, bool replaced) {
-                                     if (!done) return fail("cannot write " + path.string());
-                                     std::string stamp = replaced ? " " + engine::DateTime::Now().ToString() : "";
-                                     Log::Info("[FileData] Save Done: " + fileName + stamp + "\n" + path.string());
-                                 }});
+    auto report = [fileName, path, fail](const std::string& failure, bool replaced) {
+        if (!failure.empty()) {
+            Log::Error(failure);
+            return fail("cannot write " + path.string());
+        }
+        std::string stamp = replaced ? " " + engine::DateTime::Now().ToString() : "";
+        Log::Info("[FileData] Save Done: " + fileName + stamp + "\n" + path.string());
+    };
+    SaveWriter::Shared().Submit({path, std::move(written.bytes), std::move(report)});
 }
 
 void FileData::Delete(const std::string& fileName) {

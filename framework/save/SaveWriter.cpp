@@ -10,10 +10,7 @@
 namespace game {
 
 SaveWriter::SaveWriter(Write write, bool postReports)
-    : write_(write ? std::move(write) : Write([](const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-          return engine::Files::WriteAtomic(path, bytes);
-      })),
-      postReports_(postReports),
+    : write_(write ? std::move(write) : Write(&engine::Files::TryWriteAtomic)), postReports_(postReports),
       thread_([this] { Run(); }) {}
 
 SaveWriter::~SaveWriter() {
@@ -40,12 +37,20 @@ void SaveWriter::Submit(Snapshot snapshot) {
     wake_.notify_one();
 }
 
+void SaveWriter::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return pending_.empty() && !writing_; });
+}
+
 void SaveWriter::Flush() {
-    {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return pending_.empty() && !writing_; });
-    }
+    WaitIdle();
     DeliverReports();
+}
+
+void SaveWriter::Reset() {
+    WaitIdle();
+    std::lock_guard lock(mutex_);
+    done_.clear();
 }
 
 void SaveWriter::DeliverReports() {
@@ -55,7 +60,7 @@ void SaveWriter::DeliverReports() {
         ready.swap(done_);
     }
     for (auto& done : ready) {
-        if (done.report) done.report(done.written, done.replaced);
+        if (done.report) done.report(done.failure, done.replaced);
     }
 }
 
@@ -63,7 +68,7 @@ SaveWriter& SaveWriter::Shared() {
     static SaveWriter writer({}, true);
     static const bool registered = [] {
         // A fresh process state starts with no write in flight and no report left over.
-        engine::ProcessState::Register("SaveWriter", [] { writer.Flush(); });
+        engine::ProcessState::Register("SaveWriter", [] { writer.Reset(); });
         return true;
     }();
     (void)registered;
@@ -75,8 +80,8 @@ void SaveWriter::Run() {
     while (TakeNext(next)) {
         std::error_code ec;
         bool replaced = std::filesystem::exists(next.path, ec);
-        bool written = write_(next.path, next.bytes);
-        Finish(next, written, replaced);
+        std::string failure = write_(next.path, next.bytes);
+        Finish(next, std::move(failure), replaced);
     }
 }
 
@@ -90,10 +95,11 @@ bool SaveWriter::TakeNext(Snapshot& next) {
     return true;
 }
 
-void SaveWriter::Finish(Snapshot& snapshot, bool written, bool replaced) {
+void SaveWriter::Finish(Snapshot& snapshot, std::string failure, bool replaced) {
     {
         std::lock_guard lock(mutex_);
-        done_.push_back({std::move(snapshot.report), written, replaced});
+        done_.push_back({std::move(snapshot.report), std::move(failure), replaced});
+        snapshot.bytes = {};
         writing_ = false;
     }
     idle_.notify_all();

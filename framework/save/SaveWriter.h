@@ -5,8 +5,9 @@
 // waiting to be written replaces the waiting one, so the latest state always
 // reaches the disk without writing each one in between.
 //
-// Each written snapshot's report runs on the main thread: through the
-// main-thread queue, or at once when Flush waits for the writes.
+// The writer thread never logs and never calls game code: each written
+// snapshot's report runs on the main thread, through the main-thread queue or
+// at once when Flush waits for the writes.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <mutex>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,11 +23,12 @@ namespace game {
 
 class SaveWriter {
 public:
-    /// Replaces a file with bytes; true when the bytes are on the disk.
-    using Write = std::function<bool(const std::filesystem::path&, std::span<const std::uint8_t>)>;
-    /// Told whether the snapshot was written and whether a file was there
+    /// Replaces a file with bytes; gives the failure's log line, or "" when the
+    /// bytes are on the disk. Runs on the writer thread.
+    using Write = std::function<std::string(const std::filesystem::path&, std::span<const std::uint8_t>)>;
+    /// Told the write's failure ("" when written) and whether a file was there
     /// before; runs on the main thread.
-    using Report = std::function<void(bool written, bool replaced)>;
+    using Report = std::function<void(const std::string& failure, bool replaced)>;
 
     struct Snapshot {
         std::filesystem::path path;
@@ -33,9 +36,9 @@ public:
         Report report;
     };
 
-    /// `write` defaults to engine::Files::WriteAtomic. With `postReports` each
-    /// write posts its report to the main-thread queue; without, reports wait
-    /// for DeliverReports or Flush.
+    /// `write` defaults to engine::Files::TryWriteAtomic. With `postReports`
+    /// each write posts its report to the main-thread queue; without, reports
+    /// wait for DeliverReports or Flush.
     explicit SaveWriter(Write write = {}, bool postReports = false);
     /// Finishes the writes asked for (their reports are dropped) and joins the thread.
     ~SaveWriter();
@@ -49,6 +52,9 @@ public:
     void Flush();
     /// Runs the reports of the snapshots written so far.
     void DeliverReports();
+    /// Waits until every snapshot asked for is written and drops their reports
+    /// (a fresh process state hears nothing of an earlier one's saves).
+    void Reset();
 
     /// The process's writer, used by the save files.
     static SaveWriter& Shared();
@@ -56,14 +62,15 @@ public:
 private:
     struct Done {
         Report report;
-        bool written;
+        std::string failure;
         bool replaced;
     };
 
     void Run();
     /// The next snapshot to write, or false when the writer stops.
     bool TakeNext(Snapshot& next);
-    void Finish(Snapshot& snapshot, bool written, bool replaced);
+    void Finish(Snapshot& snapshot, std::string failure, bool replaced);
+    void WaitIdle();
 
     Write write_;
     bool postReports_;

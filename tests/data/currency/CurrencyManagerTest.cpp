@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/Graphic.h"
+#include "framework/save/FileData.h"
 #include "framework/particles/ParticleLockAt.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,11 @@ using game::DataManager;
 
 class CurrencyTest : public data_tests::DataTest {
 protected:
-    int Saves() const { return log.Count("[FileData] Save Done"); }
+    /// Saves on the disk so far (each write's report waits for the writer).
+    int Saves() const {
+        game::FileData::Flush();
+        return log.Count("[FileData] Save Done");
+    }
     engine::LogCapture log;
 };
 

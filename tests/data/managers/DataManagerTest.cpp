@@ -43,6 +43,7 @@ TEST_F(DataManagerTest, FirstRunWithDoubleLoadThenLaterRunKeepsInstallVersion) {
     first->SetCurrentRank(1);
     first->bestRecord = 42.5f;
     DataManager::Save();
+    game::FileData::Flush();
     ASSERT_TRUE(std::filesystem::exists(game::FileData::PathOf(Base::DataManagerBase::SAVEFILE)));
 
     Restart(6);

@@ -75,6 +75,7 @@ TEST_F(SaveInteropTest, PlayedSaveOfTheReferenceLoadsAndOurSaveReadsBack) {
     stage->levels[3]->bestRecord = 2.0f;
     rookie->UpdateById("acceleration");
     DataManager::Save();
+    game::FileData::Flush();
     const std::string printed = RunReference(exe, "read " + save.string(), status);
     ASSERT_EQ(status, 0) << printed;
     EXPECT_EQ(printed,

@@ -32,7 +32,7 @@ public:
                 started_.set_value();
                 gate_.get_future().wait();
             }
-            return path.filename() != "fails";
+            return path.filename() == "fails" ? std::string("disk full") : std::string();
         };
     }
     void WaitStarted() { started_.get_future().wait(); }
@@ -52,8 +52,8 @@ private:
 struct Reports {
     std::vector<std::string> lines;
     SaveWriter::Report For(std::string name) {
-        return [this, name](bool written, bool) {
-            lines.push_back(name + (written ? " written" : " failed") +
+        return [this, name](const std::string& failure, bool) {
+            lines.push_back(name + (failure.empty() ? " written" : " failed: " + failure) +
                             (std::this_thread::get_id() == mainThread ? "" : " off the main thread"));
         };
     }
@@ -98,9 +98,21 @@ TEST_F(SaveWriterTest, AFailedWriteIsReportedOnTheThreadThatDeliversAndTheNextSt
     writer.Submit({"save", Bytes("B"), reports.For("B")});
     write.Open();
     writer.Flush();
-    EXPECT_EQ(reports.lines, (std::vector<std::string>{"A failed", "B written"}));
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"A failed: disk full", "B written"}));
     writer.DeliverReports();
     EXPECT_EQ(reports.lines.size(), 2u) << "each report runs once";
+}
+
+TEST_F(SaveWriterTest, ResetWaitsForTheWritesAndDropsTheirReports) {
+    writer.Submit({"save", Bytes("A"), reports.For("A")});
+    write.WaitStarted();
+    writer.Submit({"save", Bytes("B"), reports.For("B")});
+    std::thread releaser([&] { write.Open(); });
+    writer.Reset();
+    releaser.join();
+    EXPECT_EQ(write.Written(), (std::vector<std::string>{"save=A", "save=B"}));
+    writer.Flush();
+    EXPECT_TRUE(reports.lines.empty());
 }
 
 } // namespace

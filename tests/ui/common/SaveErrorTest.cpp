@@ -23,6 +23,10 @@ TEST_F(SaveErrorTest, AFailingSaveAsksThePlayerThroughTheMessagePopup) {
     game::FileData::Flush();
     Frames(30);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "SAVE GAME ERROR"), 1);
+    // The writer thread's failure names the file and its reason, logged on the main thread.
+    const std::string file = game::FileData::PathOf(manager->SAVEFILE).string();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[Files] cannot replace " + file + ": Is a directory"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "[FileData] Save Exception " + manager->SAVEFILE + ": cannot write " + file), 1);
     EXPECT_EQ(popup->anim->status(), Base::UIAnimStatus::IsShow);
     EXPECT_EQ(popup->title->text(), "SAVE GAME ERROR");
     EXPECT_EQ(popup->contentConfirmButton->text(), "OKIE");
