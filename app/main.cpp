@@ -3,10 +3,8 @@
 // clock, then saves stored preferences and exits.
 #include "app/LevelPictures.h"
 #include "app/WindowPlay.h"
-#include "data/content/ContentLoader.h"
 #include "data/managers/DataManager.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/runtime/Engine.h"
@@ -46,14 +44,6 @@ int Run(const Options& options) {
     game::RegisterPrefabs();
     game::RegisterScenes();
     if (!engine::SceneManager::LoadScene(game::kStartScene)) return 1;
-    if (!game::DataManager::instance) {
-        // Until the start scene places the data manager, the runner does.
-        engine::GameObject* object = engine::GameObject::Create("DataManager");
-        engine::DontDestroyOnLoad(object);
-        auto* manager = object->AddComponent<game::DataManager>();
-        manager->bundleVersion = engine::Application::buildNumber();
-        game::ContentLoader::FillAuthoredData(*manager);
-    }
 
     std::unique_ptr<racer::WindowPlay> window;
     if (options.window) {

@@ -8,6 +8,9 @@ class Scene;
 
 namespace game {
 
+/// Name of the canvas that holds the loading screen, the notices and the review popups.
+inline constexpr const char* kUiRoot = "UIRoot";
+
 void BuildStartScene(engine::Scene& scene);
 
 } // namespace game

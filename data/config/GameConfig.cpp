@@ -107,4 +107,28 @@ void GameConfig::ApplyRemote(const RemoteReader& reader) {
     });
 }
 
+std::string GameConfig::CopyRemote(const RemoteTryReader& reader) {
+    std::string failedKey;
+    VisitRemoteFields(*this, [&](const char* key, auto& field) {
+        if (!failedKey.empty()) return;
+        using F = std::decay_t<decltype(field)>;
+        auto store = [&](const auto& read) {
+            if (!read) {
+                failedKey = key;
+            } else {
+                field = static_cast<F>(*read);
+            }
+        };
+        if constexpr (std::is_same_v<F, bool>) {
+            store(reader.getBool ? reader.getBool(key) : std::nullopt);
+        } else if constexpr (std::is_same_v<F, std::string>) {
+            store(reader.getString ? reader.getString(key) : std::nullopt);
+        } else {
+            // Numbers and the flow mode are read as whole numbers.
+            store(reader.getInt ? reader.getInt(key) : std::nullopt);
+        }
+    });
+    return failedKey;
+}
+
 } // namespace game

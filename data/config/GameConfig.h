@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -58,6 +59,14 @@ struct RemoteReader {
     std::function<std::int32_t(const std::string&)> getInt;
     std::function<bool(const std::string&)> getBool;
     std::function<std::string(const std::string&)> getString;
+};
+
+/// How the remote configuration answers a key when a read can fail: nothing
+/// when the key holds a value that does not read as the field's type.
+struct RemoteTryReader {
+    std::function<std::optional<std::int32_t>(const std::string&)> getInt;
+    std::function<std::optional<bool>(const std::string&)> getBool;
+    std::function<std::optional<std::string>(const std::string&)> getString;
 };
 
 class GameConfig : public GameConfigBase {
@@ -125,6 +134,10 @@ public:
     /// Stores every remote key's answer straight into its field (the getters'
     /// guards repair bad values when read).
     void ApplyRemote(const RemoteReader& reader);
+    /// Copies the remote keys in table order up to the first one that cannot
+    /// be read; the keys before it keep their new values. Returns that key,
+    /// empty when every key was copied.
+    std::string CopyRemote(const RemoteTryReader& reader);
 };
 
 } // namespace game

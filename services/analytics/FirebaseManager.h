@@ -88,6 +88,12 @@ public:
     /// Digits and one decimal point only; -9999 otherwise.
     static float RemoteGetValueFloat(std::string_view title);
     static std::optional<std::vector<std::uint8_t>> RemoteGetValueArray(std::string_view title);
+    /// The integer read of a key whose value is not a whole number: nothing;
+    /// otherwise what RemoteGetValueInt answers.
+    static std::optional<int> RemoteReadInt(std::string_view title);
+    /// The boolean read of a key whose value is not a boolean: nothing;
+    /// otherwise what RemoteGetValueBoolean answers.
+    static std::optional<bool> RemoteReadBoolean(std::string_view title);
 
     // Messaging.
     static void OnTokenReceived(const std::string& token);

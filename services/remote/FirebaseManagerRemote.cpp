@@ -294,6 +294,16 @@ std::optional<std::vector<std::uint8_t>> FirebaseManager::RemoteGetValueArray(st
     return engine::Services::remoteConfig().GetValue(title).ByteArrayValue();
 }
 
+std::optional<int> FirebaseManager::RemoteReadInt(std::string_view title) {
+    if (HasRemoteKey(title) && !engine::Services::remoteConfig().GetValue(title).LongValue()) return std::nullopt;
+    return RemoteGetValueInt(title);
+}
+
+std::optional<bool> FirebaseManager::RemoteReadBoolean(std::string_view title) {
+    if (HasRemoteKey(title) && !engine::Services::remoteConfig().GetValue(title).BooleanValue()) return std::nullopt;
+    return RemoteGetValueBoolean(title);
+}
+
 void FirebaseManager::OnTokenReceived(const std::string& token) {
     FirebaseToken = token;
     engine::Log::Info("[Firebase] Messaging token received");

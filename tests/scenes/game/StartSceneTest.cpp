@@ -1,0 +1,57 @@
+// The game from its start scene, on the fake services and the simulated clock.
+#include "data/config/GameConfig.h"
+#include "data/managers/DataManager.h"
+#include "data/managers/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/FakeRemoteConfig.h"
+#include "engine/widgets/UiQuery.h"
+#include "framework/core/GameStateManager.h"
+#include "scenes/Scenes.h"
+#include "scenes/StartScene.h"
+#include "services/analytics/FirebaseManager.h"
+#include "support/game/GameBoot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Base::GameState;
+using testing_support::GameBoot;
+
+TEST(StartSceneTest, BootsToTheMenuWithThePersistentManagersAndTheSharedScreens) {
+    GameBoot game;
+    ASSERT_TRUE(game.BootToMenu());
+    EXPECT_EQ(game.StateList().front(), GameState::Main);
+    EXPECT_GE(game.EnteredAt(GameState::Main), game::GameManager::kMinimumSplashSeconds);
+    ASSERT_TRUE(game::GameManager::instance);
+    EXPECT_EQ(game::GameManager::instance->idleScene, game::kMenuScene);
+    EXPECT_TRUE(game::DataManager::IsLoaded);
+    EXPECT_EQ(game::DataManager::GameConfig->gameFlowMode(), game::GameFlowMode::StageList) << "the remote value";
+    for (const char* name : {game::kUiRoot, "GameStateManager", "FirebaseManager", "SceneHelper"}) {
+        EXPECT_NE(engine::GameObject::Find(name), nullptr) << name;
+    }
+}
+
+TEST(StartSceneTest, ResultScreensNextLeadsToTheNextRace) {
+    GameBoot game;
+    ASSERT_TRUE(game.BootToMenu());
+    Base::GameStateManager::Next();
+    EXPECT_EQ(Base::GameStateManager::CurrentState(), GameState::Init);
+    game.Seconds(1.0f);
+    EXPECT_EQ(GameBoot::ActiveScene(), game::kGamePlayScene);
+    EXPECT_EQ(game::GameManager::instance->playSceneIndex, 1);
+}
+
+TEST(StartSceneTest, AFetchThatAnswersAfterItsTimeOutChangesNothing) {
+    GameBoot game;
+    game.fakes.remoteConfig->fetchScript =
+        engine::FetchScript::Success({{"carCount", "6"}, {"gameFlowMode", "1"}}, engine::AnswerTiming::After(3.0));
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.RunUntil(GameState::Init, 10.0f)) << "the shipped Quick flow stays in force";
+    game.Seconds(5.0f);
+    EXPECT_EQ(Base::FirebaseManager::RemoteStatus, Base::FirebaseStatus::TimeOut);
+    EXPECT_EQ(game::DataManager::GameConfig->carCount(), 4) << "the shipped value";
+    EXPECT_EQ(game::DataManager::GameConfig->gameFlowMode(), game::GameFlowMode::Quick);
+}
+
+} // namespace
