@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "engine/widgets/Dropdown.h"
 #include "framework/core/GameStateManager.h"
 #include "framework/loading/SceneHelper.h"
 #include "support/EngineFixture.h"
@@ -262,6 +263,19 @@ TEST_F(GameManagerTest, WaitStatesLeadToTheirEndStatesAfterThreeUnscaledSeconds)
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::GameOver);
     EXPECT_NEAR(EnteredAt(GameState::GameOver) - start, 3.0f, 0.03f);
     engine::Time::SetTimeScale(1);
+}
+
+TEST_F(GameManagerTest, TheDebugDropdownShowsTheFlowModeAfterStartUpAndChoosesIt) {
+    AuthoredConfig().SetGameFlowMode(GameFlowMode::StageList);
+    AuthoredConfig().FTUEPlay = false;
+    auto* dropdown = engine::GameObject::Create("FlowMode")->AddComponent<engine::Dropdown>();
+    dropdown->AddOptions(std::vector<std::string>{"Quick", "StageList"});
+    GameManager* manager = Place({});
+    manager->dropdown = engine::Ref<engine::Dropdown>(dropdown);
+    Seconds(4.0f);
+    EXPECT_EQ(dropdown->value(), 1);
+    dropdown->SetValue(0);
+    EXPECT_EQ(game::DataManager::GameConfig->gameFlowMode(), GameFlowMode::Quick);
 }
 
 } // namespace

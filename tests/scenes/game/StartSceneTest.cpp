@@ -2,6 +2,8 @@
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/GameManager.h"
+#include "data/managers/RaceStart.h"
+#include "data/stages/StageDatas.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/FakeRemoteConfig.h"
 #include "engine/widgets/UiQuery.h"
@@ -9,6 +11,9 @@
 #include "scenes/Scenes.h"
 #include "scenes/StartScene.h"
 #include "services/analytics/FirebaseManager.h"
+#include "ui/common/UILoading.h"
+#include "ui/race/UIPerfectToast.h"
+#include "engine/widgets/Graphic.h"
 #include "support/game/GameBoot.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +57,37 @@ TEST(StartSceneTest, AFetchThatAnswersAfterItsTimeOutChangesNothing) {
     EXPECT_EQ(Base::FirebaseManager::RemoteStatus, Base::FirebaseStatus::TimeOut);
     EXPECT_EQ(game::DataManager::GameConfig->carCount(), 4) << "the shipped value";
     EXPECT_EQ(game::DataManager::GameConfig->gameFlowMode(), game::GameFlowMode::Quick);
+}
+
+TEST(StartSceneTest, TheMenusRaceStartInTheQuickFlowShowsTheLoadingScreenThenStartsARace) {
+    GameBoot game;
+    ASSERT_TRUE(game.BootToMenu());
+    game::DataManager::GameConfig->SetGameFlowMode(game::GameFlowMode::Quick);
+    game::RaceStart::StartRace();
+    ASSERT_NE(game::UILoading::instance(), nullptr);
+    EXPECT_TRUE(game::UILoading::instance()->gameObject()->activeInHierarchy()) << "the loading screen comes up";
+    EXPECT_EQ(Base::GameStateManager::CurrentState(), GameState::Main) << "the race waits for the loading screen";
+    ASSERT_TRUE(game.RunUntil(GameState::Init, 3.0f));
+    game.Seconds(1.0f);
+    EXPECT_EQ(GameBoot::ActiveScene(), game::kGamePlayScene);
+}
+
+TEST(StartSceneTest, ReadyShowsTheChallengeBannerOfTheCurrentLevelsMode) {
+    GameBoot game;
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.RunUntil(GameState::Init, 10.0f));
+    game.Seconds(1.0f);
+    engine::GameObject* banner = engine::GameObject::Create("Banner");
+    auto* text = banner->AddComponent<engine::Text>();
+    banner->AddComponent<game::UIPerfectToast>();
+    for (const auto& [mode, expected] : {std::pair{game::GameMode::Jump, "FLY CHALLENGE"},
+                                         std::pair{game::GameMode::Pvp, "RACE CHALLENGE"}}) {
+        game::DataManager::StageDatas->currentLevel()->mode = mode;
+        Base::GameStateManager::Ready();
+        game.Frames(1);
+        EXPECT_EQ(text->text(), expected);
+        Base::GameStateManager::Play();
+    }
 }
 
 } // namespace
