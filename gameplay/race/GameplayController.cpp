@@ -208,7 +208,10 @@ engine::Routine GameplayController::InitLevel() {
     mode->SetupTarget(*level);
     OnModeDataChanged.Invoke(*mode);
 
-    if (!CreateLevelMap()) co_return;
+    if (!CreateLevelMap() || !HasStartSlotsForCars(*level)) {
+        LevelLoadFailed(*level);
+        co_return;
+    }
     levelMap->Init();
     // A map that brings its own traffic has it under the level object.
     if (!_trafficController) _trafficController = GetComponentInChildren<TrafficController>();
@@ -254,6 +257,20 @@ bool GameplayController::CreateLevelMap() {
         return false;
     }
     return true;
+}
+
+bool GameplayController::HasStartSlotsForCars(const StageLevel& level) const {
+    const int cars = GetCarCounr(mode->mode);
+    const int slots = static_cast<int>(levelMap->startPositions.size());
+    if (slots >= cars) return true;
+    engine::Log::Error("[LevelMap] " + level.model + ": startSlots gives " + std::to_string(slots) + " of the " +
+                       std::to_string(cars) + " start slots the level's cars need");
+    return false;
+}
+
+void GameplayController::LevelLoadFailed(const StageLevel& level) {
+    engine::Log::Error("GameplayController: level " + level.id + " failed to load; back to the menu");
+    GameStateManager::Main();
 }
 
 engine::Routine GameplayController::PlayerInit() {

@@ -157,6 +157,11 @@ private:
     engine::Routine Intro();
     engine::Routine Reborn();
     bool CreateLevelMap();
+    /// Whether the map has a start slot for every car of the level (logged by map when not).
+    bool HasStartSlotsForCars(const StageLevel& level) const;
+    /// A level whose map could not be set up: logged, and the game goes back to the menu
+    /// before anything of the level is counted.
+    static void LevelLoadFailed(const StageLevel& level);
     void SelectFirstPlayLevel() const;
     void ApplyPlayerCarStats(PlayerControllerBase& car) const;
     /// The pose of the last checkpoint the car passed; unchanged without one.

@@ -34,21 +34,16 @@ std::vector<engine::Ref<Transform>> PlacePoses(Transform* parent, const char* ho
     return placed;
 }
 
-/// The line the racing line's points come from.
-const std::vector<Vector3>& PathLine(const engine::TrackData& data, const std::string& resourcePath) {
-    const std::size_t needed = data.closed ? 3 : 2;
-    if (data.racingLine.size() >= needed) return data.racingLine;
-    if (!data.racingLine.empty())
-        engine::Log::Warning("[LevelMap] " + resourcePath +
-                             ": the racing line has too few points; the centre line is used");
-    return data.centreLine;
+/// The line the racing line's points come from (a loaded map's racing line is long enough or absent).
+const std::vector<Vector3>& PathLine(const engine::TrackData& data) {
+    return data.racingLine.empty() ? data.centreLine : data.racingLine;
 }
 
-WayPointContainer* BuildPath(Transform* parent, const engine::TrackData& data, const std::string& resourcePath) {
+WayPointContainer* BuildPath(Transform* parent, const engine::TrackData& data) {
     auto* holder = GameObject::Create("WayPoints", parent);
     auto* path = holder->AddComponent<WayPointContainer>();
     path->isLoopPath = data.closed;
-    const auto& line = PathLine(data, resourcePath);
+    const auto& line = PathLine(data);
     for (std::size_t i = 0; i < line.size(); ++i) {
         auto* point = GameObject::Create("p", holder->transform());
         point->transform()->SetPosition(line[i]);
@@ -77,7 +72,7 @@ GameObject* BuildLevelObject(const std::string& resourcePath) {
     map->startPositions = PlacePoses(root->transform(), "StartPositions", "Slot", data->startSlots);
     map->checkPoints = PlacePoses(root->transform(), "CheckPoints", "CheckPoint", data->checkpoints);
     map->centerPosition = GameObject::Create("Center", root->transform())->transform();
-    map->waypoints = BuildPath(root->transform(), *data, resourcePath);
+    map->waypoints = BuildPath(root->transform(), *data);
     map->teleportCheckPoint = data->levelMap.teleportCheckPoint;
     map->startCarControl = data->levelMap.startCarControl;
     map->cameraTrackDistance = data->levelMap.cameraTrackDistance;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Resources.h"
+#include "gameplay/track/CatmullRomPath.h"
 
 #include <nlohmann/json.hpp>
 
@@ -143,6 +144,38 @@ std::optional<TrackCityTraffic> ReadCityTraffic(const nlohmann::json& json, cons
     return traffic;
 }
 
+/// Metres a checkpoint may stand beside the road's edge, below its surface or
+/// above its highest ramp and still count as on the road.
+constexpr float kCheckpointSlack = 1.0f;
+constexpr float kCheckpointBelow = 3.0f;
+constexpr float kCheckpointAbove = 3.0f;
+
+/// A racing line a car can follow: as many points as the centre line needs.
+void CheckRacingLine(const TrackData& data, const nlohmann::json& json) {
+    if (!json.contains("racingLine")) return;
+    const std::size_t needed = data.closed ? 3 : 2;
+    if (data.racingLine.size() < needed)
+        throw std::invalid_argument("racingLine needs at least " + std::to_string(needed) + " points");
+}
+
+/// Every checkpoint stands on the road: a car put back there lands on it.
+void CheckCheckpoints(const TrackData& data) {
+    if (data.checkpoints.empty()) return;
+    const CatmullRomPath centre(data.centreLine, data.closed);
+    float highestRamp = 0;
+    for (const TrackRamp& ramp : data.ramps) highestRamp = std::max(highestRamp, ramp.height);
+    for (std::size_t i = 0; i < data.checkpoints.size(); ++i) {
+        const Vector3 at = data.checkpoints[i].position;
+        const Vector3 road = centre.PointAt(centre.ClosestDistance(at));
+        const float aside = Vector3::Distance({at.x, 0, at.z}, {road.x, 0, road.z});
+        const float above = at.y - road.y;
+        if (!(aside <= data.width * 0.5f + kCheckpointSlack && above >= -kCheckpointBelow &&
+              above <= highestRamp + kCheckpointAbove)) {
+            throw std::invalid_argument("checkpoints[" + std::to_string(i) + "] is off the road");
+        }
+    }
+}
+
 } // namespace
 
 std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::string& error,
@@ -174,6 +207,8 @@ std::optional<TrackData> TrackData::FromJson(const nlohmann::json& json, std::st
         data.startSlots = ReadPoses(json, "startSlots");
         data.checkpoints = ReadPoses(json, "checkpoints");
         data.racingLine = ReadPoints(json, "racingLine");
+        CheckRacingLine(data, json);
+        CheckCheckpoints(data);
         data.traffic = ReadTraffic(json);
         ValidateTraffic(data.traffic, source);
         data.cityTraffic = ReadCityTraffic(json, source);

@@ -14,7 +14,10 @@
 //     "objects": [{"template": "Coin", "name": "coin_3", "position": [...], ...}] }
 //
 // Metres and degrees. Only "centreLine" (two points or more, three for a
-// loop) and a positive "width" are required. Placed objects are kept as they
+// loop) and a positive "width" are required. A map is refused whole when its
+// racing line, if it has one, is shorter than that, or a checkpoint stands
+// off the road (beside it, under it, or above its highest ramp by more than a
+// few metres). Placed objects are kept as they
 // stand; TrackObjectBuilder reads and checks them when it builds them. The
 // traffic network is checked as it loads: a point with an id already taken,
 // and links to unknown ids or to the point itself, are dropped with a line

@@ -61,9 +61,9 @@ TEST_F(DataManagerTest, FirstRunWithDoubleLoadThenLaterRunKeepsInstallVersion) {
     auto level = DataManager::StageDatas->list[0]->levels[0];
     EXPECT_EQ(level->currentRank(), 1);
     EXPECT_FLOAT_EQ(level->bestRecord, 42.5f);
-    EXPECT_TRUE(DataManager::StageDatas->list[0]->levels[1]->isUnlocked) << "unlocked by the passed level";
-    EXPECT_FALSE(DataManager::StageDatas->list[0]->levels[3]->isUnlocked) << "its previous race is not passed";
-    EXPECT_TRUE(DataManager::StageDatas->list[0]->levels[2]->isUnlocked) << "the stage's first timed level";
+    EXPECT_TRUE(DataManager::StageDatas->list[0]->levels[6]->isUnlocked) << "unlocked by the passed race";
+    EXPECT_FALSE(DataManager::StageDatas->list[0]->levels[7]->isUnlocked) << "its previous timed level is not passed";
+    EXPECT_TRUE(DataManager::StageDatas->list[0]->levels[1]->isUnlocked) << "the stage's first timed level";
 }
 
 TEST_F(DataManagerTest, BundleVersionZeroCountsEveryRunAsFirst) {

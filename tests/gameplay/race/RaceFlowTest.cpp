@@ -258,11 +258,11 @@ TEST_F(RaceFlowTest, ASkippedIntroPostsSkipIntroTwiceAndPlaysOneSecondLater) {
         << "the start controls";
 }
 
-TEST_F(RaceFlowTest, WithoutALevelMapNoCarIsPlacedAndTheStateStays) {
+TEST_F(RaceFlowTest, WithoutALevelMapNoCarIsPlacedAndTheGameGoesBackToTheMenu) {
     world->UseLevel(GameMode::Pvp, {0, 1, 2}, "Maps/Missing");
     ASSERT_NE(world->StartRace(), nullptr);
     world->Seconds(3);
-    EXPECT_TRUE(world->states.empty());
+    EXPECT_EQ(world->StateList(), std::vector<GameState>{GameState::Main});
     EXPECT_EQ(world->Car(), nullptr);
 }
 

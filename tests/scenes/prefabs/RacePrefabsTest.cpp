@@ -158,13 +158,12 @@ TEST_F(BadContentTest, Maps) {
     EXPECT_TRUE(log.Contains("Maps/Broken"));
 
     Write("Maps/Short", R"({"closed": false, "centreLine": [[0, 0, 0], [0, 0, 50], [0, 0, 100]],
-        "racingLine": [[0, 0, 0]], "levelMap": {"teleportCheckPoint": "yes", "startCarControl": 3}})");
+        "levelMap": {"teleportCheckPoint": "yes", "startCarControl": 3}})");
     log.Clear();
     engine::GameObject* level = engine::Prefabs::Instantiate("Maps/Short");
     ASSERT_NE(level, nullptr);
     auto* map = level->GetComponent<game::LevelMap>();
-    EXPECT_EQ(map->wayPointContainer()->Count(), 3) << "too short a racing line: the centre line";
-    EXPECT_TRUE(log.Contains("Maps/Short: the racing line has too few points"));
+    EXPECT_EQ(map->wayPointContainer()->Count(), 3) << "no racing line: the centre line";
     EXPECT_FALSE(map->teleportCheckPoint);
     EXPECT_TRUE(log.Contains("Maps/Short: levelMap.teleportCheckPoint"));
     EXPECT_EQ(map->startCarControl, 3);

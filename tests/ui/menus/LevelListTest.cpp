@@ -76,8 +76,8 @@ TEST_F(LevelListTest, LocksFollowThePreviousLevelOverAllModesAndTrialsTheOwnMode
     Open();
     const std::vector<LockCase> before = {
         {"track_1_1", false, false}, // the first level is always playable
-        {"track_1_2", true, true},   // its race before it is open
-        {"track_1_3", true, false},  // no timed level before it in the stage
+        {"track_1_7", true, true},   // its race before it is open
+        {"track_1_2", true, false},  // no timed level before it in the stage
         {"track_2_1", false, false}, // the first level of a stage
         {"track_2_3", true, true},   // locked behind the race before it, which is open
     };
@@ -108,9 +108,8 @@ TEST_F(LevelListTest, ALockedLevelRaisesTheNoticeAndChangesNothing) {
 
 TEST_F(LevelListTest, ATrialWatchedBeforeMidnightHoldsForADayAndSurvivesARestart) {
     SetLocalTime(engine::DateTime::FromParts(2026, 6, 1, 23, 30, 0));
-    popup->showTab = false;
-    Open();
-    auto level = Level(0, 1);
+    Open(); // on the races: the stage's second race is the second card, in view
+    auto level = Level(0, 6);
     const std::string trialButton = Card(level->id)->gameObject()->name() + "/contentTransform/buttonAdsTrial";
     Press(kVideoFails + trialButton);
     EXPECT_FALSE(level->isTrial()) << "a video that did not play grants nothing";
@@ -137,7 +136,7 @@ TEST_F(LevelListTest, ATrialWatchedBeforeMidnightHoldsForADayAndSurvivesARestart
     }
     now = bought + 3600 * engine::DateTime::TicksPerSecond;
     Restart(1);
-    EXPECT_TRUE(Level(0, 1)->isTrial()) << "the end is stored under the level's id";
+    EXPECT_TRUE(Level(0, 6)->isTrial()) << "the end is stored under the level's id";
 }
 
 TEST_F(LevelListTest, TabsFilterWithTheValueJustWrittenAndReopenOnRaces) {
@@ -163,13 +162,13 @@ TEST_F(LevelListTest, TabsFilterWithTheValueJustWrittenAndReopenOnRaces) {
 }
 
 TEST_F(LevelListTest, TheScrollGoesToTheCurrentCardAmongTheShownCards) {
-    game::DataManager::StageDatas->SetCurrentLevel(Level(0, 3)); // the third race of the list
+    game::DataManager::StageDatas->SetCurrentLevel(Level(1, 0)); // the third race of the list
     Open();
     const float w = popup->gridItemWidth;
     EXPECT_NEAR(popup->contentView->localPosition().x, -2.0f * w, 0.01f);
-    EXPECT_TRUE(Card("track_1_4")->contentTransform->gameObject()->activeSelf()) << "the current card is in view";
+    EXPECT_TRUE(Card("track_2_1")->contentTransform->gameObject()->activeSelf()) << "the current card is in view";
 
-    game::DataManager::StageDatas->SetCurrentLevel(Level(0, 2)); // timed: filtered out of the races
+    game::DataManager::StageDatas->SetCurrentLevel(Level(0, 2)); // a jump: filtered out of the races
     const float before = popup->contentView->localPosition().x;
     popup->FillData(GameMode::Pvp);
     RunSeconds(1.2f);
@@ -179,13 +178,13 @@ TEST_F(LevelListTest, TheScrollGoesToTheCurrentCardAmongTheShownCards) {
 TEST_F(LevelListTest, CardTextsShowTheRecordNumberAndPlays) {
     popup->showTab = false;
     Open();
-    auto timed = Level(0, 2);
+    auto timed = Level(0, 1);
     timed->bestRecord = 83.456f;
     auto twelfth = Level(1, 3);
     twelfth->totalComplete = 3;
     twelfth->totalPlay = 12;
     popup->FillData(GameMode::All);
-    EXPECT_EQ(Card("track_1_3")->bestScore->text(), "BEST TIME: 01:23:456");
+    EXPECT_EQ(Card("track_1_2")->bestScore->text(), "BEST TIME: 01:23:456");
     EXPECT_EQ(Card("track_2_4")->levelName->text(), "TRACK 012");
     EXPECT_EQ(Card("track_2_4")->winRate->text(), "WIN/PLAY: 03/12");
     EXPECT_EQ(Card("track_1_1")->bestScore->text(), "LET'S CREATE NEW RECORD!");
