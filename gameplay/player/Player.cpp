@@ -17,6 +17,7 @@
 #include "gameplay/ai/AIPointController.h"
 #include "gameplay/cameras/GameplayCameraManager.h"
 #include "gameplay/player/PlayerControllerBase.h"
+#include "gameplay/race/CarNames.h"
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/track/LevelMap.h"
 #include "services/stats/GameStats.h"
@@ -131,6 +132,7 @@ bool Player::OnCarChanged(const std::shared_ptr<VehicleBase>& vehicle) {
         if (object) engine::Destroy(object);
         return false;
     }
+    object->SetName(kPlayerCarName);
     vehicleBase = vehicle;
     controller = car;
     if (engine::VehicleController* carController = car->carController.get()) carController->CreateAudio(true);

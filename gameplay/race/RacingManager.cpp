@@ -17,6 +17,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "gameplay/cameras/MiniMapController.h"
 #include "gameplay/player/PlayerControllerBase.h"
+#include "gameplay/race/CarNames.h"
 #include "gameplay/race/ModeData.h"
 #include "gameplay/track/AIGameLevel.h"
 #include "gameplay/track/LevelMap.h"
@@ -213,6 +214,7 @@ engine::Routine RacingManager::SpawnBot(LevelMap* map, GameMode mode, std::share
                                                        : profiles[static_cast<std::size_t>(i) % profiles.size()];
             if (SpawnOne(*map, mode, *vehicle, strength, carCount)) {
                 if (PlayerControllerBase* bot = State().cars.empty() ? nullptr : State().cars.back().get()) {
+                    bot->gameObject()->SetName(BotCarName(i + 1));
                     if (UIFakePlayer* nameCard = bot->fakePlayer.get()) nameCard->FillData(card);
                     State().cards[bot->instanceId()] = card;
                     GameStats::playerList.push_back(card);

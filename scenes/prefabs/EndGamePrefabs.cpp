@@ -7,6 +7,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "scenes/prefabs/PressableNames.h"
+#include "scenes/prefabs/RaceOrderPrefabs.h"
 #include "scenes/prefabs/UiParts.h"
 #include "ui/results/UIEndGame.h"
 
@@ -78,7 +79,7 @@ UIResult* BuildResult(engine::Transform* parent) {
     const auto& config = DataManager::GameConfig;
     const int cars = config ? config->carCount() : GameConfig{}.carCount();
     result->uiStatistics = BuildStatisticsTable(panel, cars + 1);
-    result->fakePlayerOrder = Rect("FakePlayerOrder", panel, {900, 600})->AddComponent<UIFakePlayerOrder>();
+    result->fakePlayerOrder = BuildFakePlayerOrder(panel, cars + 1);
     result->playerRankImage = Picture("playerRankImage", panel, {200, 200});
     for (int rank = 1; rank <= 4; ++rank) {
         result->rankSprites.push_back(engine::Sprite::Create("rank_" + std::to_string(rank), {200, 200}));

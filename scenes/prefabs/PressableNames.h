@@ -3,6 +3,9 @@
 // The builders name their objects with these, and the tests and the runner
 // find them by the same names, so a renamed object breaks the build instead
 // of a lookup. Names are unique within their scene.
+#include "gameplay/race/CarNames.h"
+
+#include <string>
 
 namespace game::names {
 
@@ -76,6 +79,8 @@ inline constexpr const char* kSliderAngularVerlocity = "SliderAngularVerlocity";
 inline constexpr const char* kAngularVerlocityValue = "AngularVerlocityValue";
 inline constexpr const char* kSliderDriveHelper = "SliderDriveHelper";
 inline constexpr const char* kDriveHelperValue = "DriveHelperValue";
+/// The on-screen button sensitivity (0..1), stored nowhere.
+inline constexpr const char* kSliderButtonSensitivity = "SliderButtonSensitivity";
 
 // The race order and the car's name card.
 inline constexpr const char* kRaceOrder = "RaceOrder";
@@ -125,5 +130,14 @@ inline constexpr const char* kResultLevelReward = "ResultLevelReward";
 inline constexpr const char* kResultBonus = "ResultBonusReward";
 inline constexpr const char* kResultTotal = "ResultTotalReward";
 inline constexpr const char* kResultStatistics = "ResultStatistics";
+
+// The race scene.
+inline constexpr const char* kControlSettingsCanvas = "ControlSettingsCanvas";
+inline constexpr const char* kMiniMap = "MiniMap";
+/// Looks down on the mini map and draws it.
+inline constexpr const char* kMiniMapCamera = "MiniMapCamera";
+/// The cars: the player's, and the bots numbered from 1 in the order they spawn.
+inline constexpr const char* kPlayerCar = kPlayerCarName;
+inline std::string BotCar(int number) { return BotCarName(number); }
 
 } // namespace game::names

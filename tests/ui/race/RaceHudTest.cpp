@@ -26,6 +26,7 @@
 #include "scenes/prefabs/HudPrefabs.h"
 #include "scenes/prefabs/PressableNames.h"
 #include "services/stats/GameStats.h"
+#include "support/game/HudText.h"
 #include "ui/race/BoostBars.h"
 #include "ui/race/RaceInfoWidgets.h"
 
@@ -38,6 +39,8 @@ namespace {
 using Base::GameState;
 using engine::UiQuery;
 namespace names = game::names;
+using testing_support::CountdownSign;
+using testing_support::Shown;
 
 constexpr float kFrame = 0.02f;
 
@@ -46,20 +49,6 @@ struct Seen {
     std::string text;
     float at;
 };
-
-/// The text of the active object `name`, "" when it is not shown.
-std::string Shown(const char* name) {
-    engine::Text* text = UiQuery::Find<engine::Text>(name);
-    return text ? text->text() : "";
-}
-
-/// The countdown sign on screen, "" when none.
-std::string CountdownSign() {
-    for (const char* name : {names::kHudCountdown3, names::kHudCountdown2, names::kHudCountdown1, names::kHudGo}) {
-        if (UiQuery::FindObject(name)) return Shown(name);
-    }
-    return "";
-}
 
 void NoteChange(std::vector<Seen>& seen, const std::string& text) {
     if (!text.empty() && (seen.empty() || seen.back().text != text))
