@@ -1,13 +1,15 @@
-// The race scene "GamePlay" loaded as the game loads it, over the start
-// objects, on the shipped TestLoop: a race driven by a finger on the touch
+// The race scene "GamePlay" as the game loads it, booted from the start
+// scene on fake services, on the shipped TestLoop: a race driven by a finger on the touch
 // pedals found by name (gas held, left and right held to follow the racing
-// line), read as a player sees it; and loads of the scene one after another,
-// each with a new gameplay controller and nothing left of the one before.
+// line), read as a player sees it; and restarts, each loading the scene
+// again with a new gameplay controller and nothing left of the one before.
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
+#include "data/profile/UserData.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/vehicle/VehicleController.h"
@@ -22,10 +24,7 @@
 #include "gameplay/track/TrackGeometry.h"
 #include "scenes/Scenes.h"
 #include "scenes/prefabs/PressableNames.h"
-#include "scenes/prefabs/UiParts.h"
-#include "services/ads/AdsManager.h"
-#include "support/EngineFixture.h"
-#include "support/game/FakeAds.h"
+#include "support/game/GameBoot.h"
 #include "support/game/HudText.h"
 #include "support/game/RaceWorld.h"
 #include "ui/race/RaceInfoWidgets.h"
@@ -33,6 +32,8 @@
 #include "ui/race/UIRaceOrderController.h"
 #include "ui/race/UIRaceOrderItem.h"
 #include "ui/results/UIEndGame.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
@@ -88,27 +89,41 @@ private:
     engine::RacingLineDriver* line_ = nullptr;
 };
 
-class GamePlaySceneTest : public testing_support::EngineTest {
+class GamePlaySceneTest : public testing::Test {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        world = std::make_unique<testing_support::RaceWorld>(*engine);
-        ads = std::make_unique<testing_support::FakeAds>(*engine, world->fakes);
-        // The start scene keeps these across loads.
-        if (auto* manager = engine::GameObject::FindObjectOfType<Base::Ads::AdsManager>(true))
-            engine::DontDestroyOnLoad(manager->transform()->root()->gameObject());
-        engine::DontDestroyOnLoad(game::ui_parts::MenuCanvas("UIRoot"));
-        game::RegisterScenes();
+        boot = std::make_unique<testing_support::GameBoot>();
+        ASSERT_TRUE(boot->BootToMenu());
         game::GameplayController::pvpLap = kLaps;
         game::DataManager::GameConfig->SetCarCount(kCars);
-        world->UseLevel(game::GameMode::Pvp, {0, 1, 2}, "Maps/TestLoop");
+        // A returning player: the first-play level stays out of the way.
+        game::DataManager::UserData->SetTotalPlay(1);
+        testing_support::RaceWorld::UseLevel(game::GameMode::Pvp, {0, 1, 2}, "Maps/TestLoop");
+        boot->states.clear();
     }
-    void TearDown() override {
-        ads.reset();
-        world.reset();
-        EngineTest::TearDown();
+    void TearDown() override { boot.reset(); }
+    /// What the race button ends in: the game manager loads the race scene.
+    void Load() {
+        Base::GameStateManager::Init();
+        ASSERT_TRUE(RunUntilRaceScene());
     }
-    void Load() { ASSERT_TRUE(engine::SceneManager::LoadScene(game::kGamePlayScene)); }
+    /// The result screen's restart: the game manager loads the race scene again.
+    void Restart() {
+        Base::GameStateManager::Restart();
+        ASSERT_TRUE(RunUntilRaceScene());
+    }
+    /// Frames until a new gameplay controller runs in the active race scene.
+    bool RunUntilRaceScene() {
+        const engine::Ref<game::GameplayController> before = game::GameplayController::instance;
+        for (int frame = 0; frame < 200; ++frame) {
+            game::GameplayController* now = game::GameplayController::instance.get();
+            if (now && now != before.get() && testing_support::GameBoot::ActiveScene() == game::kGamePlayScene)
+                return true;
+            Frame();
+        }
+        return false;
+    }
+    void Frame() { boot->engine->Step(kFrame); }
     static game::PlayerControllerBase* Car() { return game::GameplayController::PlayerController(); }
     static engine::CameraBrain* Brain() {
         engine::GameObject* main = engine::GameObject::FindWithTag("MainCamera");
@@ -128,14 +143,13 @@ protected:
     }
     bool FramesUntil(GameState state, float seconds) {
         for (const float end = engine::Time::unscaledTime() + seconds; engine::Time::unscaledTime() < end;) {
-            engine->Step(kFrame);
+            Frame();
             if (Base::GameStateManager::CurrentState() == state) return true;
         }
         return false;
     }
 
-    std::unique_ptr<testing_support::RaceWorld> world;
-    std::unique_ptr<testing_support::FakeAds> ads;
+    std::unique_ptr<testing_support::GameBoot> boot;
 };
 
 TEST_F(GamePlaySceneTest, ARaceDrivenOnTheTouchPedalsShowsTheFlyOverCountdownHudOrderAndFollowingCamera) {
@@ -143,7 +157,7 @@ TEST_F(GamePlaySceneTest, ARaceDrivenOnTheTouchPedalsShowsTheFlyOverCountdownHud
     std::vector<std::string> views;
     std::vector<std::string> signs;
     while (Base::GameStateManager::CurrentState() != GameState::Play && engine::Time::unscaledTime() < 30) {
-        engine->Step(kFrame);
+        Frame();
         Note(views, LiveView());
         Note(signs, CountdownSign());
     }
@@ -176,7 +190,7 @@ TEST_F(GamePlaySceneTest, ARaceDrivenOnTheTouchPedalsShowsTheFlyOverCountdownHud
     const float playFrom = engine::Time::unscaledTime();
     while (Base::GameStateManager::CurrentState() == GameState::Play && engine::Time::unscaledTime() < 240) {
         finger.Drive(vehicle);
-        engine->Step(kFrame);
+        Frame();
         ASSERT_TRUE(finger.held) << "the pedals are on screen";
         Note(laps, Shown(names::kHudLapCount));
         topSpeed = std::max(topSpeed, vehicle.speed());
@@ -206,7 +220,7 @@ TEST_F(GamePlaySceneTest, ARaceDrivenOnTheTouchPedalsShowsTheFlyOverCountdownHud
     EXPECT_LT(worstCameraDistance, 15.0f) << "the camera stays with the car to the end";
 
     ASSERT_TRUE(FramesUntil(GameState::Complete, 4));
-    for (int i = 0; i < 50; ++i) engine->Step(kFrame);
+    for (int i = 0; i < 50; ++i) Frame();
     auto* panel = engine::GameObject::FindObjectOfType<game::UIEndGame>(true);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->anim->status(), Base::UIAnimStatus::IsShow) << "the end-of-race screens follow";
@@ -232,26 +246,26 @@ TEST_P(SceneReloadTest, AReloadRunsTheWholeSetUpOnANewControllerAndLeavesOneOfEa
         finger.Follow(*game::GameplayController::LevelMap());
         for (float t = 0; t < c.seconds; t += kFrame) {
             finger.Drive(*Car()->carController);
-            engine->Step(kFrame);
+            Frame();
         }
         ASSERT_NE(Shown(names::kHudDashboardSpeed), "0") << "the first race was under way";
     } else {
-        engine->Step(kFrame);
+        Frame();
     }
     engine::Ref<game::GameplayController> first(game::GameplayController::instance.get());
     ASSERT_TRUE(first);
-    world->states.clear();
+    boot->states.clear();
 
-    Load();
-    engine->Step(kFrame);
+    Restart();
+    Frame();
     EXPECT_FALSE(first) << "the old controller went with its scene";
     ASSERT_NE(game::GameplayController::instance.get(), nullptr);
     EXPECT_EQ(Shown(names::kHudDashboardSpeed), "0") << "a clean HUD";
     EXPECT_EQ(engine::GameObject::FindObjectOfType<game::UIRaceOrderController>()->items.size(), 0u);
-    ASSERT_TRUE(world->RunUntil(GameState::Play, 30));
-    EXPECT_EQ(world->StateList(), (std::vector<GameState>{GameState::Ready, GameState::Play}))
+    ASSERT_TRUE(boot->RunUntil(GameState::Play, 30));
+    EXPECT_EQ(boot->StateList(), (std::vector<GameState>{GameState::Restart, GameState::Ready, GameState::Play}))
         << "the whole set-up again";
-    for (int i = 0; i < 50; ++i) engine->Step(kFrame);
+    for (int i = 0; i < 50; ++i) Frame();
 
     EXPECT_EQ(Count<game::GameplayController>(), 1u);
     EXPECT_EQ(Count<game::UIInGame>(), 1u);

@@ -56,8 +56,8 @@ public:
 
     /// Makes the current level a level of `mode` on `map` with a lap target
     /// and rank thresholds `ranks` (best first) and returns it.
-    std::shared_ptr<game::StageLevel> UseLevel(game::GameMode mode, const std::vector<int>& ranks,
-                                               const std::string& map = "Maps/TestRing");
+    static std::shared_ptr<game::StageLevel> UseLevel(game::GameMode mode, const std::vector<int>& ranks,
+                                                      const std::string& map = "Maps/TestRing");
     /// The race objects; the level sets itself up over the next frames.
     game::GameplayController* StartRace();
     /// The player follows the map's racing line from now on.
