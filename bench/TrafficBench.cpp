@@ -1,7 +1,8 @@
 // A race on TestCity with its city traffic: the player on the racing line,
-// seven bots and 20 traffic cars on the navigation mesh, at High quality.
-// Reports the mean and the worst wall time of one 0.02 s frame (one fixed
-// step each) over 30 s of racing.
+// seven bots and 20 traffic cars on the navigation mesh, at High quality
+// (dents on), with the map's placed objects (200 crates, coins, pickups,
+// gates) or without them. Reports the mean and the worst wall time of one
+// 0.02 s frame (one fixed step each) over 30 s of racing.
 #include "FreshRace.h"
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
@@ -9,6 +10,10 @@
 #include "engine/runtime/Engine.h"
 #include "framework/core/GameState.h"
 #include "framework/quality/QualityManager.h"
+#include "gameplay/race/GameplayController.h"
+#include "gameplay/track/Breakables.h"
+#include "gameplay/track/FallOutZone.h"
+#include "gameplay/track/LevelMap.h"
 #include "gameplay/traffic/AICityCar.h"
 #include "gameplay/traffic/TrafficController.h"
 
@@ -17,13 +22,33 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
+/// Takes the map's placed objects away, all but the net under the map.
+void RemovePlacedObjects() {
+    game::LevelMap* map = game::GameplayController::LevelMap();
+    engine::Transform* objects = map ? map->transform()->Find("Objects") : nullptr;
+    if (!objects) return;
+    std::vector<engine::GameObject*> placed;
+    for (int i = 0; i < objects->childCount(); ++i) {
+        engine::GameObject* child = objects->GetChild(i)->gameObject();
+        if (child->name() != game::kFallOutZoneName) placed.push_back(child);
+    }
+    for (engine::GameObject* object : placed) engine::DestroyImmediate(object);
+}
+
+/// Counts the crates among the map's placed objects.
+int Crates() { return static_cast<int>(engine::GameObject::FindObjectsOfType<game::BoxObject>().size()); }
+
+/// state.range(0): 1 with the map's placed objects, 0 without.
 void TestCityRaceWithTraffic(benchmark::State& state) {
+    const bool withObjects = state.range(0) != 0;
     double total = 0, worst = 0;
     long steps = 0;
     int trafficCars = 0;
+    int crates = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto race = std::make_unique<bench_support::FreshRace>();
@@ -35,6 +60,8 @@ void TestCityRaceWithTraffic(benchmark::State& state) {
         world->StartRace();
         world->RunUntil(Base::GameState::Play, 30);
         world->DriveRacingLine();
+        if (!withObjects) RemovePlacedObjects();
+        crates = Crates();
         trafficCars = 0;
         if (auto* traffic = game::TrafficController::instance.get()) {
             for (int i = 0; i < traffic->transform()->childCount(); ++i) {
@@ -61,8 +88,9 @@ void TestCityRaceWithTraffic(benchmark::State& state) {
     state.counters["mean_us_per_step"] = benchmark::Counter(steps ? total / static_cast<double>(steps) : 0);
     state.counters["worst_us_per_step"] = benchmark::Counter(worst);
     state.counters["traffic_cars"] = benchmark::Counter(trafficCars);
+    state.counters["crates"] = benchmark::Counter(crates);
 }
 
-BENCHMARK(TestCityRaceWithTraffic)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(TestCityRaceWithTraffic)->ArgName("objects")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

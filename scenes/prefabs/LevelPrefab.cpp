@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefabs.h"
 #include "gameplay/cameras/CameraZoneTypes.h"
+#include "gameplay/effects/EffectObjectTypes.h"
 #include "gameplay/race/RaceZones.h"
 #include "gameplay/track/LevelObject.h"
 #include "gameplay/traffic/CityTraffic.h"
@@ -30,6 +31,7 @@ void RegisterLevelPrefabs() {
     RegisterRaceZoneObjectTypes();
     RegisterCameraZoneObjectTypes();
     RegisterTrafficObjectTypes();
+    RegisterEffectObjectTypes();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/GameLayers.h"
+#include "gameplay/effects/EffectObjectTypes.h"
 #include "gameplay/race/RaceZones.h"
 #include "gameplay/track/ContactObject.h"
 #include "gameplay/track/ObjectSpawner.h"
@@ -31,6 +32,7 @@ protected:
         EngineTest::SetUp();
         game::ConfigureGameLayers();
         game::RegisterRaceZoneObjectTypes();
+        game::RegisterEffectObjectTypes();
     }
 
     /// Builds `objects` as the placed objects of a small map named "Maps/Bad".
