@@ -9,6 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
 #include "engine/core/Component.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/routine/Routine.h"
 #include "gameplay/track/ContactObject.h"
 
