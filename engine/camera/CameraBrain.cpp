@@ -6,10 +6,13 @@
 namespace engine {
 
 void CameraBrain::OnEnable() {
+    enabled_.Add(this);
     if (FrameLoop* loop = FrameLoop::Current(); loop && !loop->GetSystem<CameraBrainSystem>()) {
         loop->AddSystem(std::make_unique<CameraBrainSystem>());
     }
 }
+
+void CameraBrain::OnDisable() { enabled_.Remove(this); }
 
 VirtualCameraBase* CameraBrain::ChooseLive() {
     VirtualCameraBase* best = nullptr;
@@ -28,7 +31,7 @@ float CameraBrain::BlendProgress() const {
 void CameraBrain::ManualUpdate() { UpdateBrain(ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void CameraBrain::UpdateBrain(float dt) {
-    for (TargetGroup* group : GameObject::FindObjectsOfType<TargetGroup>()) group->DoUpdate();
+    for (TargetGroup* group : TargetGroup::Active()) group->DoUpdate();
 
     VirtualCameraBase* next = ChooseLive();
     VirtualCameraBase* previous = live_.get();
@@ -66,7 +69,7 @@ void CameraBrain::UpdateBrain(float dt) {
 }
 
 void CameraBrainSystem::OnLateFrame() {
-    for (CameraBrain* brain : GameObject::FindObjectsOfType<CameraBrain>()) {
+    for (CameraBrain* brain : CameraBrain::Enabled()) {
         if (brain->isActiveAndEnabled() && brain->updateMethod == CameraBrain::UpdateMethod::LateUpdate) {
             brain->UpdateBrain(brain->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
         }

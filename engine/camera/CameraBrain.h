@@ -39,9 +39,13 @@ public:
     void UpdateBrain(float dt);
 
     void OnEnable() override;
+    void OnDisable() override;
     static VirtualCameraBase* ChooseLive();
+    /// Enabled brains in a loaded scene, in the order they were enabled.
+    static std::vector<CameraBrain*> Enabled() { return enabled_.InLoadedScenes(); }
 
 private:
+    static inline ComponentList<CameraBrain> enabled_;
     Ref<VirtualCameraBase> live_;
     Ref<VirtualCameraBase> outgoing_;
     CameraPose from_;

@@ -62,12 +62,16 @@ bool VirtualCameraBase::isTopLevel() const {
     return !parent || !parent->GetComponent<StateDrivenCamera>();
 }
 
-void VirtualCameraBase::OnEnable() { stamp_ = ++g_activations; }
+void VirtualCameraBase::OnEnable() {
+    stamp_ = ++g_activations;
+    enabled_.Add(this);
+}
+
+void VirtualCameraBase::OnDisable() { enabled_.Remove(this); }
 
 std::vector<VirtualCameraBase*> VirtualCameraBase::All() {
-    auto all = GameObject::FindObjectsOfType<VirtualCameraBase>();
+    auto all = enabled_.InLoadedScenes();
     std::erase_if(all, [](VirtualCameraBase* c) { return !c->isActiveAndEnabled(); });
-    std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->activationStamp() < b->activationStamp(); });
     return all;
 }
 
@@ -210,6 +214,12 @@ void StateDrivenCamera::RemapReferences(const ObjectRemap& map) {
     VirtualCameraBase::RemapReferences(map);
     map.Remap(animatedTarget);
     for (auto& i : instructions) map.Remap(i.camera);
+}
+
+std::vector<TargetGroup*> TargetGroup::Active() {
+    auto groups = all_.InLoadedScenes();
+    std::erase_if(groups, [](TargetGroup* g) { return !g->gameObject()->activeInHierarchy(); });
+    return groups;
 }
 
 void TargetGroup::DoUpdate() {

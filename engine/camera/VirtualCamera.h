@@ -9,6 +9,7 @@
 // Distances in metres, angles in degrees, damping in seconds.
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -64,6 +65,7 @@ public:
     std::uint64_t activationStamp() const { return stamp_; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void RemapReferences(const ObjectRemap& map) override {
         map.Remap(follow);
         map.Remap(lookAt);
@@ -78,6 +80,8 @@ protected:
     bool poseValid_ = false;
 
 private:
+    /// Joined on enable, left on disable: activation order.
+    static inline ComponentList<VirtualCameraBase> enabled_;
     std::uint64_t stamp_ = 0;
 };
 
@@ -176,12 +180,20 @@ public:
     };
     std::vector<Target> targets;
 
+    TargetGroup() { all_.Add(this); }
+    TargetGroup(const TargetGroup& other) : Component(other), targets(other.targets) { all_.Add(this); }
+
     /// Moves the transform to the weighted centre of the live targets with weight > 0.
     void DoUpdate();
+    /// Groups on objects active in a loaded scene, enabled or not, in creation order.
+    static std::vector<TargetGroup*> Active();
     void LateUpdate() override { DoUpdate(); }
     void RemapReferences(const ObjectRemap& map) override {
         for (auto& t : targets) map.Remap(t.target);
     }
+
+private:
+    static inline ComponentList<TargetGroup> all_;
 };
 
 } // namespace engine

@@ -61,6 +61,41 @@ TEST_F(CameraTest, HighestPriorityWinsAndTiesGoToTheLatestActivated) {
     EXPECT_EQ(brain->ActiveVirtualCamera(), map);
 }
 
+TEST_F(CameraTest, CamerasAndGroupsOffTheLiveHierarchyAreLeftAlone) {
+    CameraBrain* brain = MainCamera();
+    brain->blendStyle = CameraBrain::BlendStyle::Cut;
+    VirtualCamera* base = Rig("base", {0, 0, 0}, 10);
+    VirtualCamera* original = Rig("original", {1, 0, 0}, 99);
+    VirtualCamera* doomed = Rig("doomed", {2, 0, 0}, 99);
+    GameObject* holder = GameObject::Create("holder");
+    VirtualCamera* parked = Rig("parked", {3, 0, 0}, 99);
+    parked->transform()->SetParent(holder->transform());
+    holder->SetActive(false);
+    original->gameObject()->SetActive(false);
+    // A copy of an inactive original, switched on under an inactive parent, has not run yet.
+    auto* copy = Instantiate(original->gameObject(), holder->transform())->GetComponent<VirtualCamera>();
+    copy->gameObject()->SetActive(true);
+    DestroyImmediate(doomed->gameObject());
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), base);
+    holder->SetActive(true);
+    Step();
+    EXPECT_EQ(brain->ActiveVirtualCamera(), copy) << "the copy was activated after the parked camera";
+
+    // The brain moves every group on an active object, switched on or not.
+    GameObject* target = GameObject::Create("target");
+    target->transform()->SetPosition({4, 0, 0});
+    auto* group = GameObject::Create("group")->AddComponent<TargetGroup>();
+    group->targets = {{target->transform()}};
+    group->SetEnabled(false);
+    auto* hidden = GameObject::Create("hidden", holder->transform())->AddComponent<TargetGroup>();
+    hidden->targets = {{target->transform()}};
+    holder->SetActive(false);
+    Step();
+    EXPECT_EQ(group->transform()->position(), (Vector3{4, 0, 0}));
+    EXPECT_EQ(hidden->transform()->position(), Vector3::zero());
+}
+
 TEST_F(CameraTest, BlendMovesFromTheOldCameraToTheNewOverTheBlendTime) {
     CameraBrain* brain = MainCamera();
     brain->blendStyle = CameraBrain::BlendStyle::Linear;
