@@ -74,9 +74,7 @@ TEST(StartSceneTest, TheMenusRaceStartInTheQuickFlowShowsTheLoadingScreenThenSta
 
 TEST(StartSceneTest, ReadyShowsTheChallengeBannerOfTheCurrentLevelsMode) {
     GameBoot game;
-    ASSERT_TRUE(game.Boot());
-    ASSERT_TRUE(game.RunUntil(GameState::Init, 10.0f));
-    game.Seconds(1.0f);
+    ASSERT_TRUE(game.BootToRace());
     engine::GameObject* banner = engine::GameObject::Create("Banner");
     auto* text = banner->AddComponent<engine::Text>();
     banner->AddComponent<game::UIPerfectToast>();

@@ -102,9 +102,14 @@ bool GameBoot::RunUntilShown(const std::string& name, float seconds) {
 bool GameBoot::BootToMenu(float seconds) {
     // A returning player in the stage-list flow, as the remote configuration says.
     fakes.remoteConfig->fetchScript = engine::FetchScript::Success({{"FTUEPlay", "false"}, {"gameFlowMode", "1"}});
-    if (!Boot()) return false;
+    return Boot() && RunUntilActive(game::kMenuScene, seconds);
+}
+
+bool GameBoot::BootToRace(float seconds) { return Boot() && RunUntilActive(game::kGamePlayScene, seconds); }
+
+bool GameBoot::RunUntilActive(const std::string& scene, float seconds) {
     const float end = engine::Time::unscaledTime() + seconds;
-    while (ActiveScene() != game::kMenuScene) {
+    while (ActiveScene() != scene) {
         if (engine::Time::unscaledTime() >= end) return false;
         engine->Step(kFrame);
     }

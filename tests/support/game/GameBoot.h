@@ -47,6 +47,9 @@ public:
     /// Boots and runs until the menu scene is loaded and active (StageList flow,
     /// a returning player; `seconds` at most).
     bool BootToMenu(float seconds = 10.0f);
+    /// Boots and runs until the race scene is loaded and active (the shipped
+    /// Quick flow, a new player; `seconds` at most).
+    bool BootToRace(float seconds = 10.0f);
     std::vector<Base::GameState> StateList() const;
     /// When `state` was first entered (unscaled seconds), -1 when it never was.
     float EnteredAt(Base::GameState state) const;
@@ -59,6 +62,8 @@ public:
     std::vector<StateChange> states;
 
 private:
+    bool RunUntilActive(const std::string& scene, float seconds);
+
     struct Listener;
     std::unique_ptr<Listener> listener_;
 };
