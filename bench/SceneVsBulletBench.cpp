@@ -1,30 +1,32 @@
 // One race step of the game beside one step of a bare Bullet world, in the
 // same run and interleaved, so that both see the same machine state.
-// - The game: a Pvp race on TestCity with 8 cars (the player on the racing
-//   line through the input layer, 7 bots of the game's AI), its city traffic
-//   (20 cars), the map's track objects, the HUD canvas with the race order,
-//   and the race cameras, at High quality; one frame of 0.02 s a step.
+// - The game, booted from its start scene to the menu, then into the race
+//   scene "GamePlay" as the race button does: a Pvp race on TestCity with 8
+//   cars (the player on the racing line through the input layer, 7 bots of
+//   the game's AI), its city traffic (20 cars), the map's track objects, the
+//   HUD, mini map and cameras, at High quality; one frame of 0.02 s a step.
 // - The bare world: Bullet alone on the same road, edge and ground meshes,
 //   8 btRaycastVehicles of the car's size driven straight from the start
 //   slots (back to their slot every 10 s), and 20 kinematic boxes of a
 //   traffic car's size moved at 8 m/s from traffic point to traffic point.
 // Reports microseconds per step of each and their ratio.
-#include "FreshRace.h"
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
+#include "data/profile/UserData.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/MobileInput.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/Prefabs.h"
-#include "framework/core/GameState.h"
+#include "framework/core/GameStateManager.h"
 #include "framework/quality/QualityManager.h"
+#include "gameplay/ai/RacingLineDriver.h"
+#include "gameplay/player/PlayerControllerBase.h"
 #include "gameplay/race/GameplayController.h"
 #include "gameplay/track/LevelMap.h"
 #include "gameplay/track/TrackGeometry.h"
 #include "gameplay/traffic/AICityCar.h"
 #include "gameplay/traffic/TrafficController.h"
-#include "scenes/prefabs/CameraRigPrefabs.h"
-#include "scenes/prefabs/HudPrefabs.h"
-#include "scenes/prefabs/RaceOrderPrefabs.h"
+#include "support/game/GameBoot.h"
+#include "support/game/RaceWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -212,34 +214,52 @@ int ActiveTrafficCars() {
     return count;
 }
 
-void RaceStepVsBareBullet(benchmark::State& state) {
-    bench_support::FreshRace race;
-    testing_support::RaceWorld& world = *race.world;
-    game::DataManager::GameConfig->SetCarCount(kCars);
-    game::DataManager::GameConfig->SetCityCarCount(kBoxes);
-    Base::QualityManager::SetQuality(Base::Quality::High);
-    // Laps enough that the race outlasts any run of the benchmark.
-    game::GameplayController::pvpLap = 99;
-    world.UseLevel(game::GameMode::Pvp, {0, 1, 2}, "Maps/TestCity");
-    game::prefabs::BuildRaceCameras();
-    engine::GameObject* hud = engine::Prefabs::Instantiate(game::kHudCanvasPrefab);
-    if (hud) game::prefabs::BuildRaceOrder(hud->transform());
-    world.StartRace();
-    if (!world.RunUntil(Base::GameState::Play, 30)) {
-        state.SkipWithError("the race never started");
-        return;
+/// The game from boot to a race in its race scene, the player's car on the racing line.
+class BootedRace {
+public:
+    ~BootedRace() { engine::MobileInput::SetScriptedSource(nullptr); }
+
+    /// The race's track once it plays, null when the game never got there.
+    const engine::TrackGeometry* Start() {
+        if (!boot_.BootToMenu()) return nullptr;
+        game::DataManager::GameConfig->SetCarCount(kCars);
+        game::DataManager::GameConfig->SetCityCarCount(kBoxes);
+        game::DataManager::UserData->SetTotalPlay(1);
+        Base::QualityManager::SetQuality(Base::Quality::High);
+        // Laps enough that the race outlasts any run of the benchmark.
+        game::GameplayController::pvpLap = 99;
+        testing_support::RaceWorld::UseLevel(game::GameMode::Pvp, {0, 1, 2}, "Maps/TestCity");
+        Base::GameStateManager::Init();
+        if (!boot_.RunUntil(Base::GameState::Play, 60)) return nullptr;
+        game::LevelMap* map = game::GameplayController::LevelMap();
+        const auto* track = map ? map->GetComponent<engine::TrackGeometry>() : nullptr;
+        if (!track) return nullptr;
+        driver_ = engine::GameObject::Create("ScriptedDriver")->AddComponent<engine::RacingLineDriver>();
+        driver_->SetPath(track->racingPath().length() > 0 ? track->racingPath() : track->centrePath());
+        engine::MobileInput::SetScriptedSource([this](engine::VehicleInputs& input) {
+            game::PlayerControllerBase* car = game::GameplayController::PlayerController();
+            if (car && car->carController) driver_->Step(*car->carController, input);
+        });
+        return track;
     }
-    world.DriveRacingLine();
-    game::LevelMap* map = game::GameplayController::LevelMap();
-    const auto* track = map ? map->GetComponent<engine::TrackGeometry>() : nullptr;
+    void Step() { boot_.engine->Step(kStep); }
+
+private:
+    testing_support::GameBoot boot_;
+    engine::RacingLineDriver* driver_ = nullptr;
+};
+
+void RaceStepVsBareBullet(benchmark::State& state) {
+    BootedRace race;
+    const engine::TrackGeometry* track = race.Start();
     if (!track) {
-        state.SkipWithError("the level has no track");
+        state.SkipWithError("the race never started");
         return;
     }
     BareBulletWorld bare(*track);
     // Everything moving before measuring.
     for (int i = 0; i < 100; ++i) {
-        race.engine->Step(kStep);
+        race.Step();
         bare.Step();
     }
 
@@ -247,7 +267,7 @@ void RaceStepVsBareBullet(benchmark::State& state) {
     Clock::duration game{}, bullet{};
     for (auto _ : state) {
         const auto begin = Clock::now();
-        race.engine->Step(kStep);
+        race.Step();
         const auto middle = Clock::now();
         bare.Step();
         const auto end = Clock::now();
@@ -261,6 +281,8 @@ void RaceStepVsBareBullet(benchmark::State& state) {
     state.counters["bare_us_per_step"] = bareUs;
     state.counters["game_over_bare"] = bareUs > 0 ? gameUs / bareUs : 0;
     state.counters["traffic_cars"] = ActiveTrafficCars();
+    state.counters["race_cars"] =
+        static_cast<double>(engine::GameObject::FindObjectsOfType<game::PlayerControllerBase>().size());
 }
 BENCHMARK(RaceStepVsBareBullet)->Unit(benchmark::kMicrosecond);
 
