@@ -1,23 +1,42 @@
 #!/usr/bin/env python3
 """Places the track objects of a ring map (Maps/TestCity by default) along its
-centre line: crates in clusters, coin rows, nitro pickups, a speed gate, a
-slow-motion gate, and a spin ramp and a fly ramp with their pads. Entries it
-made before (by name) and its ramps are replaced; everything else in the map
-stays as it is. Run from the repository root:
+centre line: 200 crates in pyramids on the straights, coin rows, nitro
+pickups, a speed gate, a slow-motion gate, and a fly ramp and a spin ramp with
+their pads. Entries it made before (by name) and its ramps are replaced;
+everything else in the map stays as it is. Run from the repository root:
 
     tools/maps/place_city_objects.py [assets/Resources/Maps/TestCity.json]
+
+Crates are solid bodies: they stand only where the map's traffic never drives
+(every link of its traffic network, lane changes included, passes at least
+CRATE_CLEARANCE metres from each crate), so traffic cars meet them only when
+racing cars scatter them. Pickups and gates are triggers and go anywhere on
+the racing line.
 """
 import json
 import math
 import re
 import sys
 
-GENERATED = re.compile(r"^(crates_\d+_\d+|coins_\d+_\d+|nitro_\d+|speed_gate|slow_gate|spin_pad|fly_counter)$")
+GENERATED = re.compile(
+    r"^(crates_\d+_\d+|coins_\d+_\d+|nitro_\d+|speed_gate|slow_gate|spin_pad|fly_counter)$")
 # Ramps this script owns, by their distance along the centre line (metres).
-SPIN_RAMP = {"distance": 160.0, "length": 10.0, "height": 1.0, "drop": 2.0}
-FLY_RAMP = {"distance": 330.0, "length": 14.0, "height": 2.5, "drop": 4.0}
-CLUSTERS = 20
-CRATES_PER_CLUSTER = 10
+FLY_RAMP = {"distance": 2.0, "length": 14.0, "height": 2.5, "drop": 4.0}
+SPIN_RAMP = {"distance": 170.0, "length": 10.0, "height": 1.0, "drop": 2.0}
+# Crate pyramids: 4, 3, 2 and 1 crates of 1 m in single file along the line.
+PYRAMID_ROWS = (4, 3, 2, 1)
+CRATE_PITCH = 1.05
+# Metres from a crate's centre to the nearest traffic link: a traffic car's half
+# width (1.05 m), a crate's half diagonal (0.71 m), and the metre and a half a
+# traffic car strays from its lane when it makes way for another.
+CRATE_CLEARANCE = 3.5
+# Where the pyramids go (centre-line metres): the two straights, clear of the
+# grid, the fly ramp's landing and the start of the west straight's curve.
+CRATE_SPANS = [(75.0, 112.0, 7), (248.0, 362.0, 13)]
+COIN_ROWS = [125.0, 195.0, 372.0, 420.0, 458.0]
+COINS_PER_ROW = 8
+NITRO_AT = [160.0, 235.0, 410.0, 452.0]
+SPEED_GATE_AT = 240.0
 
 
 class Line:
@@ -45,6 +64,26 @@ class Line:
         return list(self.points[0]), (0.0, 1.0)
 
 
+def traffic_links(data):
+    """The traffic network's links as pairs of (x, z) points."""
+    points = {p["id"]: p["position"] for p in data.get("traffic", [])}
+    links = []
+    for p in data.get("traffic", []):
+        for n in p.get("next", []):
+            if n in points:
+                a, b = points[p["id"]], points[n]
+                links.append(((a[0], a[2]), (b[0], b[2])))
+    return links
+
+
+def distance_to_link(p, link):
+    (ax, az), (bx, bz) = link
+    dx, dz = bx - ax, bz - az
+    span = dx * dx + dz * dz
+    t = 0 if span == 0 else max(0.0, min(1.0, ((p[0] - ax) * dx + (p[2] - az) * dz) / span))
+    return math.hypot(p[0] - (ax + dx * t), p[2] - (az + dz * t))
+
+
 def place(line, s, side=0.0, up=0.0):
     """Position `side` metres to the right of the line at s, and the yaw along it."""
     p, (hx, hz) = line.at(s)
@@ -60,34 +99,57 @@ def entry(template, name, line, s, side=0.0, up=0.0, **extra):
     return item
 
 
-# Where the grid stands and the ramps rise, no crates (metres along the centre line).
-FIRST_OBJECT = 90.0
-KEEP_CLEAR = [(SPIN_RAMP["distance"] - 10, SPIN_RAMP["distance"] + 25), (FLY_RAMP["distance"] - 10, FLY_RAMP["distance"] + 30)]
+def pyramid(line, index, base):
+    """A pyramid of crates whose bottom row starts at `base`."""
+    crates = []
+    for level, count in enumerate(PYRAMID_ROWS):
+        for k in range(count):
+            along = base + (k + level * 0.5) * CRATE_PITCH
+            crates.append(entry("Crate", f"crates_{index}_{len(crates)}", line, along, up=0.5 + level * 1.01))
+    return crates
 
 
-def cluster_places(line):
-    free = [d for d in range(int(FIRST_OBJECT), int(line.length) - 15) if not any(a <= d <= b for a, b in KEEP_CLEAR)]
-    step = len(free) / CLUSTERS
-    return [float(free[int(i * step)]) for i in range(CLUSTERS)]
-
-
-def objects_for(line, width):
+def crate_objects(line, links):
     out = []
-    for c, base in enumerate(cluster_places(line)):
-        side = (width / 4) * (1 if c % 2 else -1)
-        for k in range(CRATES_PER_CLUSTER):
-            row, col = divmod(k, 5)
-            out.append(entry("Crate", f"crates_{c}_{k}", line, base + row * 1.1, side + (col - 2) * 1.1, 0.5))
-    for r, start in enumerate([120.0, 200.0, 280.0, 380.0, 430.0]):
-        for k in range(8):
-            out.append(entry("Coin", f"coins_{r}_{k}", line, start + k * 4.0, settings={"value": k + 1}))
-    for n, at in enumerate([140.0, 260.0, 370.0, 460.0]):
-        out.append(entry("NitroPickup", f"nitro_{n}", line, at, side=-2.0))
-    out.append(entry("SpeedGate", "speed_gate", line, 240.0))
-    out.append(entry("SlowMotionGate", "slow_gate", line, FLY_RAMP["distance"] + FLY_RAMP["length"] + 2.0))
-    out.append(entry("SpinPad", "spin_pad", line, SPIN_RAMP["distance"] + SPIN_RAMP["length"] - 3.0, up=SPIN_RAMP["height"]))
-    out.append(entry("FlyCounter", "fly_counter", line, FLY_RAMP["distance"] + FLY_RAMP["length"], up=FLY_RAMP["height"]))
+    for first, last, count in CRATE_SPANS:
+        length = PYRAMID_ROWS[0] * CRATE_PITCH
+        step = (last - first - length) / max(count - 1, 1)
+        for i in range(count):
+            crates = pyramid(line, len(out) // 10, first + i * step)
+            for crate in crates:
+                gap = min(distance_to_link(crate["position"], link) for link in links)
+                if gap < CRATE_CLEARANCE:
+                    sys.exit(f"{crate['name']} at {crate['position']} is {gap:.2f} m from a traffic link")
+            out += crates
     return out
+
+
+def objects_for(line, links):
+    out = crate_objects(line, links)
+    for r, start in enumerate(COIN_ROWS):
+        for k in range(COINS_PER_ROW):
+            out.append(entry("Coin", f"coins_{r}_{k}", line, start + k * 4.0, settings={"value": k + 1}))
+    for n, at in enumerate(NITRO_AT):
+        out.append(entry("NitroPickup", f"nitro_{n}", line, at))
+    out.append(entry("SpeedGate", "speed_gate", line, SPEED_GATE_AT))
+    top = FLY_RAMP["distance"] + FLY_RAMP["length"]
+    out.append(entry("FlyCounter", "fly_counter", line, top, up=FLY_RAMP["height"]))
+    out.append(entry("SlowMotionGate", "slow_gate", line, top + 2.0))
+    spin_top = SPIN_RAMP["distance"] + SPIN_RAMP["length"]
+    out.append(entry("SpinPad", "spin_pad", line, spin_top - 3.0, up=SPIN_RAMP["height"]))
+    return out
+
+
+def dumps(value, indent=0):
+    """JSON with one key or list item a line, and lists of numbers on one line."""
+    pad = " " * (indent + 1)
+    if isinstance(value, dict) and value:
+        items = [f"{pad}{json.dumps(k)}: {dumps(v, indent + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    if isinstance(value, list) and value and not all(isinstance(v, (int, float)) for v in value):
+        items = [pad + dumps(v, indent + 1) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    return json.dumps(value, separators=(", ", ": "))
 
 
 def main():
@@ -96,14 +158,14 @@ def main():
         data = json.load(f)
     line = Line(data["centreLine"])
     kept = [o for o in data.get("objects", []) if not GENERATED.match(o.get("name", ""))]
-    data["objects"] = kept + objects_for(line, data.get("width", 12))
+    data["objects"] = kept + objects_for(line, traffic_links(data))
     owned = {SPIN_RAMP["distance"], FLY_RAMP["distance"]}
     ramps = [r for r in data.get("ramps", []) if r.get("distance") not in owned]
     data["ramps"] = sorted(ramps + [SPIN_RAMP, FLY_RAMP], key=lambda r: r["distance"])
     with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-    print(f"{path}: {len(data['objects'])} objects, {len(data['ramps'])} ramps")
+        f.write(dumps(data) + "\n")
+    crates = sum(1 for o in data["objects"] if o.get("template") == "Crate")
+    print(f"{path}: {len(data['objects'])} objects ({crates} crates), {len(data['ramps'])} ramps")
 
 
 if __name__ == "__main__":

@@ -2,14 +2,22 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/vehicle/VehicleController.h"
+#include "framework/core/GameState.h"
 #include "gameplay/RaceFixture.h"
+#include "gameplay/ai/AutoPilot.h"
+#include "gameplay/player/PlayerControllerBase.h"
+#include "gameplay/player/Statistics.h"
+#include "gameplay/race/GameplayController.h"
 #include "gameplay/track/ContactFeedback.h"
 #include "gameplay/track/TrackData.h"
 #include "gameplay/track/TrackObjectBuilder.h"
+#include "support/game/RaceWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,65 +26,86 @@ using nlohmann::json;
 
 namespace {
 
-class BreakablesTest : public testing_support::RaceTest {
-protected:
-    /// Builds `objects` as a map's placed objects.
-    engine::GameObject* Build(const json& objects) {
-        json map = {{"closed", false}, {"centreLine", {{0, 0, 0}, {0, 0, 100}}}, {"objects", objects}};
-        std::string error;
-        auto data = engine::TrackData::FromJson(map, error, "Maps/Crates");
-        return game::TrackObjectBuilder::Build(*engine::GameObject::Create("Crates"), *data);
-    }
-    /// Stands in for the car's contact handler: each contact object handed to
-    /// the car's relays is contacted by the car, and boxes are counted.
-    void HandleContacts(testing_support::TestCar& car) {
-        auto* relay = car.object->AddComponent<game::CollisionContactObjectFeedback>();
-        relay->OnContact
-            .Subscribe([&car, this](const engine::Collision*, game::ContactObject& object) {
-                ++handed[object.name()];
-                if (object.Contact(*car.controller) && object.id == game::ContactObjectID::Box) ++boxes;
-            })
-            .Release();
-    }
-
-    std::map<std::string, int> handed;
-    int boxes = 0;
-};
-
-json Crate(const std::string& name, float x) {
-    return {{"template", "Crate"}, {"name", name}, {"position", {x, 0.5f, 10}}, {"settings", {{"hitTime", 99999}}}};
+/// Builds `objects` as the placed objects of a map named "Maps/Crates" under `root`.
+engine::GameObject* BuildObjects(engine::GameObject& root, const json& objects) {
+    json map = {{"closed", false}, {"centreLine", {{0, 0, 0}, {0, 0, 100}}}, {"objects", objects}};
+    std::string error;
+    auto data = engine::TrackData::FromJson(map, error, "Maps/Crates");
+    return game::TrackObjectBuilder::Build(root, *data);
 }
 
-TEST_F(BreakablesTest, OneRamSetsOffTheChainOnceEach) {
-    json twoColliders = Crate("c2", 1.6f);
+class BreakablesTest : public testing_support::RaceTest {
+protected:
+    engine::GameObject* Build(const json& objects) {
+        return BuildObjects(*engine::GameObject::Create("Crates"), objects);
+    }
+};
+
+json Crate(const std::string& name, engine::Vector3 at) {
+    return {
+        {"template", "Crate"}, {"name", name}, {"position", {at.x, at.y, at.z}}, {"settings", {{"hitTime", 99999}}}};
+}
+
+// The race's own player car, with its contact handler and relays, rams the
+// first of five crates in a row across TestRing's straight, each within the
+// blast of the next; one more stands off the blast layers.
+class CrateChainTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        world = std::make_unique<testing_support::RaceWorld>(*engine);
+        // A destruction level: the player's statistics count boxes.
+        world->UseLevel(game::GameMode::Destroy, {50, 40, 30});
+        ASSERT_NE(world->StartRace(), nullptr);
+        ASSERT_TRUE(world->RunUntil(Base::GameState::Play, 30));
+        world->Brake();
+        for (auto* bot : engine::GameObject::FindObjectsOfType<game::AutoPilot>()) {
+            if (bot != testing_support::RaceWorld::Car()) bot->Stop();
+        }
+    }
+    void TearDown() override {
+        world.reset();
+        EngineTest::TearDown();
+    }
+
+    std::unique_ptr<testing_support::RaceWorld> world;
+};
+
+TEST_F(CrateChainTest, OneRamSetsOffTheChainOnceEach) {
+    constexpr float x = testing_support::RaceWorld::kRingStraightX;
+    const auto at = [x](float dx) { return Vector3{x + dx, 0.5f, 18}; };
+    json twoColliders = Crate("c2", at(1.6f));
     twoColliders["collider"] = {{{"size", {1, 1, 1}}}, {{"size", {1, 1, 1}}, {"center", {0, 0.2f, 0}}}};
-    json offLayers = Crate("off", -2.2f);
+    json offLayers = Crate("off", at(-2.2f));
     offLayers["layer"] = "Default";
-    auto* ground = engine::GameObject::Create("Ground");
-    ground->transform()->SetPosition({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->SetSize({100, 1, 100});
-    engine::GameObject* crates =
-        Build({Crate("c0", 0), twoColliders, Crate("c1", 3.2f), Crate("c3", 4.8f), Crate("c4", 6.4f), offLayers});
-    std::map<std::string, int> contacts;
+    engine::GameObject* crates = BuildObjects(*game::GameplayController::LevelMap()->gameObject(),
+                                              {Crate("c0", at(0)), twoColliders, Crate("c1", at(3.2f)),
+                                               Crate("c3", at(4.8f)), Crate("c4", at(6.4f)), offLayers});
+    std::map<std::string, int> contacts, handed;
     for (const char* name : {"c0", "c1", "c2", "c3", "c4", "off"}) {
         auto* crate = crates->transform()->Find(name)->gameObject()->GetComponent<game::BoxObject>();
         crate->onContact.AddListener([&contacts, name] { ++contacts[name]; });
     }
-    testing_support::TestCar car = MakeCar("Player", false, {0, 0.5f, 6});
-    car.contact->AddComponent<engine::BoxCollider>()->SetSize({2, 1, 4});
-    HandleContacts(car);
-    Seconds(0.1f);
-    for (int i = 0; i < 20 && boxes == 0; ++i) {
-        car.body->MovePosition({0, 0.5f, 6 + 0.1f * static_cast<float>(i)});
-        Seconds(0.02f);
+    game::PlayerControllerBase* player = testing_support::RaceWorld::Car();
+    engine::Subscription handing = game::CollisionContactObjectFeedback::Of(*player)->OnContact.Subscribe(
+        [&handed](const engine::Collision*, game::ContactObject& object) { ++handed[object.name()]; });
+    const auto boxes = [player] { return player->statistics->GetValue(game::StatisticsId::BOXCOUNT, 0); };
+    const float before = boxes();
+    player->SetPosition({x, 0.5f, 8}, engine::Quaternion::identity());
+    for (int frame = 0; frame < 100 && contacts.empty(); ++frame) {
+        player->carController->SetSpeed(30);
+        world->Seconds(0.02f);
     }
+    ASSERT_FALSE(contacts.empty()) << "the car reached the crates";
+    handing.Reset();
     auto* off = crates->transform()->Find("off")->gameObject();
-    Seconds(0.02f);
-    EXPECT_LT(off->GetComponent<engine::Rigidbody>()->velocity().magnitude(), 0.01f) << "off the blast layers: no push";
-    EXPECT_EQ(boxes, 5) << "one ram counts the five crates within the blasts";
+    world->Seconds(0.02f);
+    // A blast throws a crate at metres a second; a piece of a broken one may nudge it.
+    EXPECT_LT(off->GetComponent<engine::Rigidbody>()->velocity().magnitude(), 0.1f) << "off the blast layers: no push";
+    EXPECT_EQ(boxes() - before, 5) << "one ram counts the five crates within the blasts";
     EXPECT_EQ(contacts, (std::map<std::string, int>{{"c0", 1}, {"c1", 1}, {"c2", 1}, {"c3", 1}, {"c4", 1}}));
     for (const auto& [name, times] : handed) EXPECT_EQ(times, 1) << name << " is handed on once";
-    Seconds(0.5f);
+    world->Seconds(0.5f);
     auto* broken = crates->transform()->Find("c3")->gameObject()->GetComponent<game::BreakManager>();
     EXPECT_EQ(broken->breakObjs.size(), 8u) << "2 x 2 x 2 pieces";
     for (const auto& piece : broken->breakObjs) {

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/GameLayers.h"
+#include "gameplay/effects/EffectObjectTypes.h"
 #include "gameplay/track/LevelObject.h"
 #include "gameplay/track/TrackData.h"
 #include "gameplay/traffic/AICityCar.h"
@@ -52,6 +53,7 @@ protected:
         EngineTest::SetUp();
         game::ConfigureGameLayers();
         game::RegisterTrafficObjectTypes();
+        game::RegisterEffectObjectTypes();
         engine::Random::InitState(11);
         level = game::BuildLevelObject("Maps/TestCity");
         ASSERT_TRUE(level);
@@ -113,15 +115,17 @@ protected:
     game::CityPointController* network = nullptr;
 };
 
-// TestCity's lanes: x = 42 and 46 run up the right straight, x = 38 and 34 down it.
+// TestCity's lanes: x = 44 and 48 run up the right straight, x = 36 and 32 down it; crates stand in
+// the medians.
 TEST_F(CityTrafficTest, SixtySecondsOfTrafficFollowTheNetwork) {
     engine::LogCapture log;
     const std::size_t loopPoints = network->trafficPointDatas.size();
-    // A dead end on the left straight, apart from the loop: D0 -> D1 -> D2, which leads nowhere.
+    // A dead end in the right straight's median between the grid and the crates, apart from the loop:
+    // D0 -> D1 -> D2, which leads nowhere.
     const int d0 = static_cast<int>(loopPoints);
     for (int i = 0; i < 3; ++i) {
         auto* point = GameObject::Create("DeadEnd" + std::to_string(i), network->transform());
-        point->transform()->SetPosition({-40, 0, -20.0f + 14 * i});
+        point->transform()->SetPosition({40, 0, -30.0f + 14 * i});
         network->trafficPointDatas.push_back({engine::Ref<engine::Transform>(point->transform()),
                                               i < 2 ? std::vector<int>{d0 + i + 1} : std::vector<int>{}});
     }
