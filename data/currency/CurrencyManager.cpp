@@ -83,6 +83,8 @@ engine::Transform* CurrencyManager::Marker(const char* name, engine::Vector3 pos
 }
 
 void CurrencyManager::Start() {
+    // A manager in a scene opened after the load counts its labels up as the load would have.
+    if (DataManager::IsLoaded) OnDataLoaded();
     if (softParticle) softTargetSubscription_ = softParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(true); });
     if (hardParticle)
         hardTargetSubscription_ = hardParticle->OnTarget.Subscribe([this](int) { OnCoinsArrived(false); });

@@ -7,6 +7,7 @@
 #include "engine/base/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/debug/VersionInfo.h"
 #include "framework/notices/MessageNotice.h"
@@ -36,6 +37,9 @@ void DataManager::Awake() {
         });
     upgradeSubscription_ = VehicleBase::OnUpgradeChanged.Subscribe(
         [this](const std::shared_ptr<UpgradeItem>& upgrade) { OnUpgradeChanged(upgrade); });
+    // A scene opened after the load shows the version in its labels too.
+    sceneSubscription_ = engine::SceneManager::sceneLoaded.Subscribe(
+        [this](engine::Scene*, engine::LoadSceneMode) { UpdateVersionInfo(); });
 }
 
 void DataManager::Start() {

@@ -97,6 +97,7 @@ private:
 
     engine::Subscription stateSubscription_;
     engine::Subscription upgradeSubscription_;
+    engine::Subscription sceneSubscription_;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollRect.h"
+#include "scenes/prefabs/PressableNames.h"
 #include "scenes/prefabs/UiParts.h"
 #include "ui/garage/CustomisationListeners.h"
 #include "ui/garage/PopupGarage.h"
@@ -81,10 +82,10 @@ List* ListView(const std::string& name, engine::Transform* parent, const std::st
     list->endTransform = end->transform();
     list->itemTemplate = CardTemplate<typename List::CardType>(root->transform())->gameObject();
     engine::Button* first = ButtonWithLabel(firstButton, root->transform(), "SELECT");
-    list->buttonLock = ButtonWithLabel("buttonLock", root->transform(), "LOCKED");
-    list->buttonBuySoft = ButtonWithLabel("buttonBuySoft", root->transform());
+    list->buttonLock = ButtonWithLabel(names::kListLock, root->transform(), "LOCKED");
+    list->buttonBuySoft = ButtonWithLabel(names::kListBuySoft, root->transform());
     list->buttonBuySoftPrice = LabelOf(list->buttonBuySoft.get());
-    list->buttonBuyAds = ButtonWithLabel("buttonBuyAds", root->transform());
+    list->buttonBuyAds = ButtonWithLabel(names::kListBuyAds, root->transform());
     list->buttonBuyAdsPrice = LabelOf(list->buttonBuyAds.get());
     if constexpr (requires { list->buttonPlay; }) {
         list->buttonPlay = first;
@@ -153,18 +154,18 @@ UISelectVehicle* BuildVehicleCard(const std::string& name, engine::Transform* pa
 
 PopupGarage* BuildGarage(engine::Transform* parent) {
     engine::ActivationScope scope;
-    Base::UIAnim* anim = AnimatedPanel("PopupGarage", parent, Base::NavigationType::Screen);
+    Base::UIAnim* anim = AnimatedPanel(names::kGaragePopup, parent, Base::NavigationType::Screen);
     engine::Transform* panel = anim->transform();
     auto* garage = anim->gameObject()->AddComponent<PopupGarage>();
     garage->anim = anim;
     engine::GameObject* tabs = Rect("toggles", panel, {600, 80});
     auto* group = tabs->AddComponent<engine::ToggleGroup>();
-    for (const char* name : {"vehicleToggle", "wheelToggle", "paintToggle"}) {
+    for (const char* name : {names::kVehicleTab, names::kWheelTab, names::kPaintTab}) {
         garage->toggles.emplace_back(Toggle(name, tabs->transform(), group));
     }
-    garage->vehicleListView = ListView<UIVehicleListView>("UIVehicleListView", panel, "buttonPlay");
-    garage->wheelListView = ListView<UIWheelListView>("UIWheelListView", panel, "buttonSelect");
-    garage->painListView = ListView<UIPaintListView>("UIPaintListView", panel, "buttonSelect");
+    garage->vehicleListView = ListView<UIVehicleListView>(names::kVehicleList, panel, names::kListPlay);
+    garage->wheelListView = ListView<UIWheelListView>(names::kWheelList, panel, names::kListSelect);
+    garage->painListView = ListView<UIPaintListView>(names::kPaintList, panel, names::kListSelect);
     garage->wheelListView->gameObject()->SetActive(false);
     garage->painListView->gameObject()->SetActive(false);
     return garage;
@@ -180,11 +181,11 @@ UpgradeListener* BuildUpgradePanel(engine::Transform* parent) {
 
 PopupVehicle* BuildVehiclePopup(engine::Transform* parent) {
     engine::ActivationScope scope;
-    Base::UIAnim* anim = AnimatedPanel("PopupVehicle", parent);
+    Base::UIAnim* anim = AnimatedPanel(names::kVehiclePopup, parent);
     auto* popup = anim->gameObject()->AddComponent<PopupVehicle>();
     popup->anim = anim;
     FillInfoPanel(*popup, anim->transform());
-    popup->buttonPlay = ButtonWithLabel("buttonPlay", anim->transform(), "PLAY");
+    popup->buttonPlay = ButtonWithLabel(names::kListPlay, anim->transform(), "PLAY");
     engine::GameObject* modes = Rect("dropdown", anim->transform(), {300, 80});
     popup->dropdown = modes->AddComponent<engine::Dropdown>();
     return popup;
@@ -192,7 +193,7 @@ PopupVehicle* BuildVehiclePopup(engine::Transform* parent) {
 
 PopupVehicleCustomization* BuildVehicleCustomization(engine::Transform* parent) {
     engine::ActivationScope scope;
-    Base::UIAnim* anim = AnimatedPanel("PopupVehicleCustomization", parent);
+    Base::UIAnim* anim = AnimatedPanel(names::kCustomizationPopup, parent);
     return anim->gameObject()->AddComponent<PopupVehicleCustomization>();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollRect.h"
+#include "scenes/prefabs/PressableNames.h"
 #include "scenes/prefabs/UiParts.h"
 #include "ui/menus/PopupStageLevel.h"
 
@@ -49,19 +50,19 @@ UISelectStageLevel* LevelCardTemplate(engine::Transform* parent) {
 
 PopupStageLevel* BuildLevelPopup(engine::Transform* parent) {
     engine::ActivationScope scope;
-    Base::UIAnim* anim = AnimatedPanel("PopupStageLevel", parent);
+    Base::UIAnim* anim = AnimatedPanel(names::kLevelPopup, parent);
     engine::Transform* panel = anim->transform();
     auto* popup = anim->gameObject()->AddComponent<PopupStageLevel>();
     popup->anim = anim;
     engine::GameObject* tabs = Rect("toggleGroup", panel, {1000, 80});
     popup->toggleGroup = tabs->AddComponent<engine::ToggleGroup>();
     engine::ToggleGroup* group = popup->toggleGroup.get();
-    popup->timeToggle = Toggle("timeToggle", tabs->transform(), group);
-    popup->destroyToggle = Toggle("destroyToggle", tabs->transform(), group);
-    popup->trialToggle = Toggle("trialToggle", tabs->transform(), group);
-    popup->jumpToggle = Toggle("jumpToggle", tabs->transform(), group);
-    popup->pvpToggle = Toggle("pvpToggle", tabs->transform(), group);
-    popup->allToggle = Toggle("allToggle", tabs->transform(), group);
+    popup->timeToggle = Toggle(names::kTimeTab, tabs->transform(), group);
+    popup->destroyToggle = Toggle(names::kDestroyTab, tabs->transform(), group);
+    popup->trialToggle = Toggle(names::kTrialTab, tabs->transform(), group);
+    popup->jumpToggle = Toggle(names::kJumpTab, tabs->transform(), group);
+    popup->pvpToggle = Toggle(names::kPvpTab, tabs->transform(), group);
+    popup->allToggle = Toggle(names::kAllModesTab, tabs->transform(), group);
     engine::GameObject* viewport = Rect("scrollRect", panel, {1080, 460});
     popup->scrollRect = viewport->AddComponent<engine::ScrollRect>();
     popup->scrollRect->vertical = false;

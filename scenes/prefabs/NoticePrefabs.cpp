@@ -6,6 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "framework/debug/VersionInfo.h"
+#include "scenes/prefabs/PressableNames.h"
 #include "scenes/prefabs/UiParts.h"
 #include "ui/common/PopupMessage.h"
 #include "ui/common/UILoading.h"
@@ -72,7 +73,7 @@ PopupMessage* BuildMessagePopup(engine::Transform* parent) {
 
 VersionInfo* BuildVersionLabel(engine::Transform* parent) {
     engine::ActivationScope scope;
-    engine::Text* label = Label("VersionInfo", parent);
+    engine::Text* label = Label(names::kVersionLabel, parent);
     label->gameObject()->AddComponent<engine::Button>();
     auto* info = label->gameObject()->AddComponent<VersionInfo>();
     info->version = label;

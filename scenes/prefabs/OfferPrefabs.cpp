@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "scenes/prefabs/GaragePrefabs.h"
+#include "scenes/prefabs/PressableNames.h"
 #include "scenes/prefabs/UiParts.h"
 #include "ui/popups/PopupReward.h"
 #include "ui/popups/PopupSelectFTUE.h"
@@ -14,7 +15,7 @@ using namespace ui_parts;
 
 PopupSelectNewUnlock* BuildUnlockOffer(engine::Transform* parent) {
     engine::ActivationScope scope;
-    Base::UIAnim* anim = AnimatedPanel("PopupSelectNewUnlock", parent);
+    Base::UIAnim* anim = AnimatedPanel(names::kUnlockOffer, parent);
     auto* popup = anim->gameObject()->AddComponent<PopupSelectNewUnlock>();
     popup->anim = anim;
     popup->uiCurrent = BuildVehicleCard("uiCurrent", anim->transform());
@@ -25,7 +26,7 @@ PopupSelectNewUnlock* BuildUnlockOffer(engine::Transform* parent) {
 
 PopupSelectFTUE* BuildFirstTimeChoice(engine::Transform* parent) {
     engine::ActivationScope scope;
-    Base::UIAnim* anim = AnimatedPanel("PopupSelectFTUE", parent);
+    Base::UIAnim* anim = AnimatedPanel(names::kFirstTimeChoice, parent);
     auto* popup = anim->gameObject()->AddComponent<PopupSelectFTUE>();
     popup->anim = anim;
     popup->newVehicleSelect_00 = BuildVehicleCard("newVehicleSelect_00", anim->transform());
@@ -36,7 +37,7 @@ PopupSelectFTUE* BuildFirstTimeChoice(engine::Transform* parent) {
 
 PopupReward* BuildRewardPopup(engine::Transform* parent) {
     engine::ActivationScope scope;
-    Base::UIAnim* anim = AnimatedPanel("PopupReward", parent);
+    Base::UIAnim* anim = AnimatedPanel(names::kRewardPopup, parent);
     engine::Transform* panel = anim->transform();
     auto* popup = anim->gameObject()->AddComponent<PopupReward>();
     popup->anim = anim;

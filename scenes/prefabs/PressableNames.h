@@ -140,4 +140,53 @@ inline constexpr const char* kMiniMapCamera = "MiniMapCamera";
 inline constexpr const char* kPlayerCar = kPlayerCarName;
 inline std::string BotCar(int number) { return BotCarName(number); }
 
+// The menu scene.
+inline constexpr const char* kMenuCanvas = "MenuCanvas";
+/// The main menu screen, shown when the menu opens.
+inline constexpr const char* kMainMenu = "MainMenu";
+/// Starts a race: the level list in the stage-list flow, else the current level at once.
+inline constexpr const char* kMenuRaceButton = "ButtonRace";
+inline constexpr const char* kMenuGarageButton = "ButtonGarage";
+/// Opens the vehicle popup (picture, upgrades, play).
+inline constexpr const char* kMenuVehicleButton = "ButtonVehicle";
+/// Each closes its panel and brings the main menu back.
+inline constexpr const char* kGarageBackButton = "ButtonGarageBack";
+inline constexpr const char* kLevelListBackButton = "ButtonLevelListBack";
+inline constexpr const char* kVehiclePopupBackButton = "ButtonVehicleBack";
+/// Opens and closes the customisation popup.
+inline constexpr const char* kCustomizationButton = "ButtonCustomization";
+inline constexpr const char* kCustomizationBackButton = "ButtonCustomizationBack";
+// The menu's panels, by their object names.
+inline constexpr const char* kLevelPopup = "PopupStageLevel";
+inline constexpr const char* kGaragePopup = "PopupGarage";
+inline constexpr const char* kVehiclePopup = "PopupVehicle";
+inline constexpr const char* kCustomizationPopup = "PopupVehicleCustomization";
+inline constexpr const char* kUnlockOffer = "PopupSelectNewUnlock";
+inline constexpr const char* kFirstTimeChoice = "PopupSelectFTUE";
+inline constexpr const char* kRewardPopup = "PopupReward";
+/// The level list's mode tabs; a level card is named after its level.
+inline constexpr const char* kAllModesTab = "allToggle";
+inline constexpr const char* kPvpTab = "pvpToggle";
+inline constexpr const char* kTimeTab = "timeToggle";
+inline constexpr const char* kTrialTab = "trialToggle";
+inline constexpr const char* kJumpTab = "jumpToggle";
+inline constexpr const char* kDestroyTab = "destroyToggle";
+/// The garage's tabs and lists; a card is named after its item.
+inline constexpr const char* kVehicleTab = "vehicleToggle";
+inline constexpr const char* kWheelTab = "wheelToggle";
+inline constexpr const char* kPaintTab = "paintToggle";
+inline constexpr const char* kVehicleList = "UIVehicleListView";
+inline constexpr const char* kWheelList = "UIWheelListView";
+inline constexpr const char* kPaintList = "UIPaintListView";
+/// A list's action buttons (under its list's name: "UIWheelListView/buttonBuySoft").
+inline constexpr const char* kListPlay = "buttonPlay";
+inline constexpr const char* kListSelect = "buttonSelect";
+inline constexpr const char* kListBuySoft = "buttonBuySoft";
+inline constexpr const char* kListBuyAds = "buttonBuyAds";
+inline constexpr const char* kListLock = "buttonLock";
+/// The balances.
+inline constexpr const char* kSoftLabel = "softLabel";
+inline constexpr const char* kHardLabel = "hardLabel";
+inline constexpr const char* kVersionLabel = "VersionInfo";
+
 } // namespace game::names

@@ -29,6 +29,11 @@ void PopupSelectFTUE::Awake() {
         [this](Base::GameState current, Base::GameState last, const std::any& data) {
             OnGameStateChanged(current, last, data);
         });
+    // The menu opens after the game has entered Main: a popup that wakes in
+    // that state reacts as if it had seen the change.
+    if (Base::GameStateManager::CurrentState() == Base::GameState::Main) {
+        OnGameStateChanged(Base::GameState::Main, Base::GameState::None, {});
+    }
 }
 
 void PopupSelectFTUE::RemapReferences(const engine::ObjectRemap& map) {
