@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/RectTransform.h"
 #include "framework/uianim/UIAnim.h"
 #include "gameplay/cameras/ShowRoomCameraController.h"
 #include "gameplay/cameras/ShowRoomCameraSwitch.h"
@@ -38,7 +39,15 @@ engine::GameObject* MenuSceneCanvas() {
     return canvas;
 }
 
-void OnPress(engine::Button* button, std::function<void()> action) {
+/// Canvas units from the centre of a 1080 x 1920 canvas: the bottom row of the
+/// main menu, and the top-left corner that every panel's back button takes.
+constexpr float kBottomRowY = -760.0f;
+constexpr float kRowStepX = 330.0f;
+constexpr engine::Vector2 kBackCorner{-400.0f, 860.0f};
+
+/// Places `button` at `position` and runs `action` on each press.
+void OnPress(engine::Button* button, std::function<void()> action, engine::Vector2 position) {
+    button->GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
     button->onClick.Subscribe(std::move(action)).Release(); // lives with the button
 }
 
@@ -57,7 +66,8 @@ Base::UIAnim* BuildMainMenu(engine::Transform* canvas) {
         if (PopupSelectNewUnlock* offer = PopupSelectNewUnlock::instance()) offer->CheckToShow();
     });
     engine::Transform* panel = menu->transform();
-    OnPress(ButtonWithLabel(names::kMenuRaceButton, panel, "RACE"), [] { RaceStart::StartRace(); });
+    OnPress(ButtonWithLabel(names::kMenuRaceButton, panel, "RACE"), [] { RaceStart::StartRace(); },
+            {0.0f, kBottomRowY});
     prefabs::BuildMapPickers(panel);
     return menu;
 }
@@ -76,37 +86,45 @@ PopupGarage* BuildGarageScreen(engine::Transform* canvas, const engine::Ref<Base
     };
     for (const auto& [list, state] : views) list->gameObject()->AddComponent<ShowRoomCameraSwitch>()->stateName = state;
     OnPress(ButtonWithLabel(names::kCustomizationButton, panel, "CUSTOMIZE"),
-            [] { PopupVehicleCustomization::ShowClick(); });
+            [] { PopupVehicleCustomization::ShowClick(); }, {-kBackCorner.x, kBackCorner.y});
     engine::Ref<PopupGarage> self(garage);
-    OnPress(ButtonWithLabel(names::kGarageBackButton, panel, "BACK"), [self, mainMenu] {
-        if (PopupGarage* live = self.get()) live->anim->Hide([mainMenu] { ShowMainMenu(mainMenu); });
-    });
+    OnPress(
+        ButtonWithLabel(names::kGarageBackButton, panel, "BACK"),
+        [self, mainMenu] {
+            if (PopupGarage* live = self.get()) live->anim->Hide([mainMenu] { ShowMainMenu(mainMenu); });
+        },
+        kBackCorner);
     return garage;
 }
 
 void WireMainMenu(Base::UIAnim& menu, PopupGarage& garage) {
     engine::Ref<Base::UIAnim> self(&menu);
     engine::Ref<PopupGarage> garageRef(&garage);
-    OnPress(ButtonWithLabel(names::kMenuGarageButton, menu.transform(), "GARAGE"), [self, garageRef] {
-        Base::UIAnim* live = self.get();
-        if (!live || !garageRef) return;
-        live->Hide([garageRef] {
-            PopupGarage* garage = garageRef.get();
-            if (!garage || garage->anim->status() != Base::UIAnimStatus::IsHide) return;
-            garage->anim->Show();
-            PopupGarage::SetTab(0);
-        });
-    });
-    OnPress(ButtonWithLabel(names::kMenuVehicleButton, menu.transform(), "VEHICLE"), [] {
-        if (PopupVehicle* popup = UIManager::PopupVehicle()) popup->ShowClick();
-    });
+    OnPress(ButtonWithLabel(names::kMenuGarageButton, menu.transform(), "GARAGE"),
+            [self, garageRef] {
+                Base::UIAnim* live = self.get();
+                if (!live || !garageRef) return;
+                live->Hide([garageRef] {
+                    PopupGarage* garage = garageRef.get();
+                    if (!garage || garage->anim->status() != Base::UIAnimStatus::IsHide) return;
+                    garage->anim->Show();
+                    PopupGarage::SetTab(0);
+                });
+            },
+            {-kRowStepX, kBottomRowY});
+    OnPress(ButtonWithLabel(names::kMenuVehicleButton, menu.transform(), "VEHICLE"),
+            [] {
+                if (PopupVehicle* popup = UIManager::PopupVehicle()) popup->ShowClick();
+            },
+            {kRowStepX, kBottomRowY});
 }
 
 /// The level list with a back button to the main menu.
 void BuildLevelList(engine::Transform* canvas, const engine::Ref<Base::UIAnim>& mainMenu) {
     PopupStageLevel* popup = prefabs::BuildLevelPopup(canvas);
-    OnPress(ButtonWithLabel(names::kLevelListBackButton, popup->anim->transform(), "BACK"),
-            [mainMenu] { PopupStageLevel::Hide([mainMenu] { ShowMainMenu(mainMenu); }); });
+    OnPress(
+        ButtonWithLabel(names::kLevelListBackButton, popup->anim->transform(), "BACK"),
+        [mainMenu] { PopupStageLevel::Hide([mainMenu] { ShowMainMenu(mainMenu); }); }, kBackCorner);
 }
 
 /// The vehicle popups, reached through the menu's screen manager.
@@ -115,12 +133,16 @@ void BuildVehiclePopups(engine::GameObject& canvas) {
     PopupVehicle* vehicle = prefabs::BuildVehiclePopup(canvas.transform());
     vehicle->dropdown->AddOptions(std::vector<std::string>{"QUICK", "STAGE LIST"});
     vehicle->dropdown->SetValueWithoutNotify(static_cast<int>(vehicle->gameMode));
-    OnPress(ButtonWithLabel(names::kVehiclePopupBackButton, vehicle->anim->transform(), "BACK"), [] {
-        if (PopupVehicle* popup = UIManager::PopupVehicle()) popup->HideClick();
-    });
+    OnPress(
+        ButtonWithLabel(names::kVehiclePopupBackButton, vehicle->anim->transform(), "BACK"),
+        [] {
+            if (PopupVehicle* popup = UIManager::PopupVehicle()) popup->HideClick();
+        },
+        kBackCorner);
     PopupVehicleCustomization* customization = prefabs::BuildVehicleCustomization(canvas.transform());
-    OnPress(ButtonWithLabel(names::kCustomizationBackButton, customization->transform(), "BACK"),
-            [] { PopupVehicleCustomization::HideClick(); });
+    OnPress(
+        ButtonWithLabel(names::kCustomizationBackButton, customization->transform(), "BACK"),
+        [] { PopupVehicleCustomization::HideClick(); }, kBackCorner);
     manager->popupVehicle = vehicle;
     manager->popupVehicleCustomization = customization;
 }
