@@ -1,34 +1,30 @@
-// The menu scene over the start objects, played by name as a person does:
-// the main menu, the race button in the stage-list flow, the level list, the
-// garage dressing the showroom car, and the scene leaving nothing behind.
-#include "data/DataFixture.h"
-#include "data/managers/RaceStart.h"
+// The menu scene over the start scene, played by name as a person does: the
+// main menu, the race button in the stage-list flow, the level list, the
+// garage dressing the showroom car and the save keeping it, and the scene
+// leaving nothing behind when a race replaces it.
+#include "data/managers/DataManager.h"
 #include "data/profile/UserData.h"
-#include "engine/core/Scene.h"
-#include "engine/device/Screen.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/widgets/UiQuery.h"
 #include "framework/core/GameStateManager.h"
-#include "framework/uianim/UIAnimManager.h"
-#include "gameplay/GameLayers.h"
+#include "framework/save/FileData.h"
+#include "framework/uianim/UIAnim.h"
 #include "gameplay/cameras/ShowRoomCameraController.h"
 #include "scenes/Scenes.h"
-#include "scenes/prefabs/NoticePrefabs.h"
-#include "scenes/prefabs/Prefabs.h"
 #include "scenes/prefabs/PressableNames.h"
-#include "scenes/prefabs/UiParts.h"
-#include "support/game/FakeAds.h"
+#include "support/TempDir.h"
+#include "support/game/GameBoot.h"
 #include "ui/common/UILoading.h"
 #include "ui/common/UIToast.h"
 #include "ui/garage/CustomisationListeners.h"
 #include "ui/garage/PopupGarage.h"
 #include "ui/garage/UIManager.h"
 #include "ui/menus/PopupStageLevel.h"
-#include "ui/popups/PopupSelectFTUE.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,63 +32,19 @@ namespace {
 
 namespace names = game::names;
 using Base::UIAnimStatus;
+using testing_support::GameBoot;
 
-class MenuSceneTest : public data_tests::DataTest {
+class MenuSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DataTest::SetUp();
-        engine::Screen::Reset();
-        game::ConfigureGameLayers();
-        game::RegisterPrefabs();
-        game::RegisterScenes();
-        BuildStartObjects();
-        stateToken_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
-            [this](Base::GameState s, Base::GameState, const std::any&) { states.push_back(s); });
+    /// Boots to the menu; a returning player has seen the first-time choice.
+    void OpenMenu(bool firstVisit = false) {
+        if (!firstVisit) engine::PlayerPrefs::SetInt(names::kFirstTimeChoice, 1);
+        ASSERT_TRUE(boot->BootToMenu());
+        boot->Seconds(1.0f);
     }
-    void TearDown() override {
-        stateToken_.Reset();
-        ads.reset();
-        DataTest::TearDown();
-    }
-
-    /// What the start scene keeps across scenes for the menu: the state and
-    /// data managers, the ads, and the UI root with its toast and loading screen.
-    void BuildStartObjects() {
-        {
-            engine::ActivationScope scope;
-            engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
-            engine::GameObject* root = game::ui_parts::MenuCanvas("UIRoot");
-            toast = game::prefabs::BuildToast(root->transform());
-            loading = game::prefabs::BuildLoading(root->transform());
-            engine::DontDestroyOnLoad(root);
-        }
-        engine::DontDestroyOnLoad(StartManager(1)->gameObject());
-        ads = std::make_unique<testing_support::FakeAds>(*engine, fakes);
-        game::RaceStart::SetHandler(RaceClick);
-    }
-    /// The game manager's race start: every screen and popup hides, then the
-    /// level list opens in the stage-list flow, else the loading screen starts the race.
-    static void RaceClick() {
-        for (Base::UIAnim* popup : Base::UIAnimManager::PopupList()) popup->Hide();
-        for (Base::UIAnim* screen : Base::UIAnimManager::ScreenList()) screen->Hide();
-        if (game::DataManager::GameConfig->gameFlowMode() == game::GameFlowMode::StageList) {
-            game::PopupStageLevel::Show();
-        } else {
-            game::UILoading::Show([] { Base::GameStateManager::Init(); }, 0.1f);
-        }
-    }
-
-    /// Enters Main and opens the menu, as the game manager does.
-    void OpenMenu(bool firstTimeChoiceSeen = true) {
-        if (firstTimeChoiceSeen) engine::PlayerPrefs::SetInt(names::kFirstTimeChoice, 1);
-        Base::GameStateManager::Main();
-        ASSERT_TRUE(engine::SceneManager::LoadScene(game::kMenuScene));
-        RunSeconds(1.0f);
-    }
-    void RunSeconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f))); }
     void Press(const std::string& name) {
         ASSERT_TRUE(engine::UiQuery::Press(name)) << name;
-        RunSeconds(1.2f);
+        boot->Seconds(1.2f);
     }
     /// The status of the panel named `name`, shown or not; fails the test when there is none.
     static UIAnimStatus StatusOf(const char* name) {
@@ -111,18 +63,17 @@ protected:
             if (!item->isOwner && item->currencyType == game::CurrencyType::Soft) return item;
         return decltype(items.front()){};
     }
+    /// The car on the showroom's turntable, or nullptr unless exactly one stands there.
+    static engine::GameObject* ShowroomCar() {
+        engine::Transform* turntable = game::ShowRoomCameraController::vehiclePos();
+        return turntable && turntable->childCount() == 1 ? turntable->GetChild(0)->gameObject() : nullptr;
+    }
 
-    engine::FakeServices fakes;
-    std::unique_ptr<testing_support::FakeAds> ads;
-    game::UIToast* toast = nullptr;
-    game::UILoading* loading = nullptr;
-    std::vector<Base::GameState> states;
-    engine::Subscription stateToken_;
+    std::unique_ptr<GameBoot> boot = std::make_unique<GameBoot>();
 };
 
 TEST_F(MenuSceneTest, TheRaceButtonClosesEverythingAndOpensTheLevelListInTheStageListFlow) {
-    game::DataManager::GameConfig->SetGameFlowMode(game::GameFlowMode::StageList);
-    OpenMenu(false);
+    OpenMenu(true);
     EXPECT_EQ(StatusOf(names::kMainMenu), UIAnimStatus::IsShow);
     EXPECT_EQ(StatusOf(names::kFirstTimeChoice), UIAnimStatus::IsShow)
         << "the first visit offers the first-time choice";
@@ -141,17 +92,21 @@ TEST_F(MenuSceneTest, TheRaceButtonClosesEverythingAndOpensTheLevelListInTheStag
     const auto locked = Level(0, 1);
     ASSERT_EQ(locked->currentRank(), 0);
     Press(locked->name);
-    EXPECT_EQ(toast->message->text(), "Complete previous level to play");
+    EXPECT_EQ(game::UIToast::instance()->message->text(), "Complete previous level to play");
     EXPECT_EQ(StatusOf(names::kLevelPopup), UIAnimStatus::IsShow);
-    EXPECT_EQ(loading->anim->status(), UIAnimStatus::IsHide);
+    EXPECT_EQ(game::UILoading::instance()->anim->status(), UIAnimStatus::IsHide);
+    EXPECT_EQ(boot->EnteredAt(Base::GameState::Init), -1.0f);
 
     // A playable one becomes the current level and starts through the loading bar.
-    Press(first->name);
+    float barAtInit = -1.0f;
+    auto token = Base::GameStateManager::OnGameStateChanged.Subscribe(
+        [&barAtInit](Base::GameState state, Base::GameState, const std::any&) {
+            if (state == Base::GameState::Init) barAtInit = game::UILoading::instance()->imageFill->fillAmount();
+        });
+    ASSERT_TRUE(engine::UiQuery::Press(first->name));
+    ASSERT_TRUE(boot->RunUntil(Base::GameState::Init, 2.0f));
     EXPECT_EQ(game::DataManager::StageDatas->currentLevel(), first);
-    EXPECT_EQ(loading->anim->status(), UIAnimStatus::IsShow);
-    EXPECT_NEAR(loading->imageFill->fillAmount(), 0.1f, 1e-4f);
-    ASSERT_FALSE(states.empty());
-    EXPECT_EQ(states.back(), Base::GameState::Init);
+    EXPECT_NEAR(barAtInit, 0.1f, 1e-4f);
 }
 
 TEST_F(MenuSceneTest, TheGarageDressesTheShowroomCarAndTheSaveKeepsTheChoice) {
@@ -173,54 +128,64 @@ TEST_F(MenuSceneTest, TheGarageDressesTheShowroomCarAndTheSaveKeepsTheChoice) {
     Press(names::kPaintTab);
     Press(paint->name);
     Press(std::string(names::kPaintList) + "/" + names::kListBuySoft);
-
-    engine::Transform* turntable = game::ShowRoomCameraController::vehiclePos();
-    ASSERT_TRUE(turntable);
-    ASSERT_EQ(turntable->childCount(), 1);
-    engine::GameObject* car = turntable->GetChild(0)->gameObject();
-    EXPECT_EQ(car->name(), vehicle->id);
-    ASSERT_TRUE(car->GetComponent<game::WheelDatasListener>()->wheelBase);
-    EXPECT_EQ(car->GetComponent<game::WheelDatasListener>()->wheelBase->id, wheel->id);
-    ASSERT_TRUE(car->GetComponent<game::PaintDatasListener>()->painBase);
-    EXPECT_EQ(car->GetComponent<game::PaintDatasListener>()->painBase->id, paint->id);
-
     Press(names::kGarageBackButton);
     EXPECT_EQ(StatusOf(names::kMainMenu), UIAnimStatus::IsShow);
 
-    Restart(1);
-    const auto saved = game::DataManager::VehicleDatas->current();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->id, vehicle->id);
-    EXPECT_EQ(saved->wheel()->modelName, wheel->name);
-    EXPECT_EQ(saved->paint()->modelName, paint->name);
+    // What the showroom car wears now, and after the next start of the game.
+    testing_support::TempDir kept;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "chosen" : "after a restart");
+        engine::GameObject* car = ShowroomCar();
+        ASSERT_TRUE(car);
+        EXPECT_EQ(car->name(), vehicle->id);
+        const auto& worn = car->GetComponent<game::WheelDatasListener>()->wheelBase;
+        const auto& painted = car->GetComponent<game::PaintDatasListener>()->painBase;
+        ASSERT_TRUE(worn && painted);
+        EXPECT_EQ(worn->id, wheel->id);
+        EXPECT_EQ(painted->id, paint->id);
+        const auto current = game::DataManager::VehicleDatas->current();
+        EXPECT_EQ(current->wheel()->modelName, wheel->name);
+        EXPECT_EQ(current->paint()->modelName, paint->name);
+        if (run == 1) break;
+
+        game::FileData::Flush();
+        std::filesystem::copy(boot->dataDir.path(), kept.path(), std::filesystem::copy_options::recursive);
+        boot.reset(); // the first run ends before the next begins
+        boot = std::make_unique<GameBoot>();
+        std::filesystem::copy(
+            kept.path(), boot->dataDir.path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(boot->BootToMenu());
+        boot->Seconds(1.0f);
+    }
 }
 
-TEST_F(MenuSceneTest, UnloadingTheMenuLeavesNothingBehindAndItOpensAgain) {
+TEST_F(MenuSceneTest, ARaceLeavesNoMenuObjectBehindAndTheMenuOpensAgain) {
     OpenMenu();
     Press(names::kMenuGarageButton);
-    engine::Scene* menu = engine::SceneManager::GetSceneByName(game::kMenuScene);
-    ASSERT_TRUE(menu);
-    ASSERT_TRUE(engine::SceneManager::UnloadSceneAsync(menu));
-    RunSeconds(0.5f);
+    Base::GameStateManager::Init();
+    ASSERT_TRUE(boot->RunUntil(Base::GameState::Init, 1.0f));
+    boot->Seconds(2.0f);
+    ASSERT_EQ(GameBoot::ActiveScene(), game::kGamePlayScene);
     EXPECT_FALSE(engine::SceneManager::GetSceneByName(game::kMenuScene));
-    for (const char* name : {names::kMenuCanvas, names::kMainMenu, names::kGaragePopup, "ShowRoom", "Main Camera"})
-        EXPECT_FALSE(engine::GameObject::Find(name)) << name;
+    for (const char* name : {names::kMenuCanvas, names::kMainMenu, names::kGaragePopup, "ShowRoom"})
+        EXPECT_FALSE(engine::GameObject::FindIncludingInactive(name)) << name;
     EXPECT_FALSE(game::PopupGarage::instance());
     EXPECT_FALSE(game::PopupStageLevel::instance());
     EXPECT_FALSE(game::UIManager::instance());
     EXPECT_FALSE(game::ShowRoomCameraController::vehiclePos());
     // Events the menu listened to fire into nothing.
     game::DataManager::VehicleDatas->SetChanged(game::DataManager::VehicleDatas->list.back());
-    RunSeconds(0.2f);
 
-    OpenMenu();
+    Base::GameStateManager::Main();
+    boot->Seconds(2.0f);
+    ASSERT_EQ(GameBoot::ActiveScene(), game::kMenuScene);
     EXPECT_EQ(StatusOf(names::kMainMenu), UIAnimStatus::IsShow);
     Press(names::kMenuGarageButton);
     EXPECT_EQ(StatusOf(names::kGaragePopup), UIAnimStatus::IsShow);
     EXPECT_EQ(game::PopupGarage::instance()->vehicleListView->uiList.size(),
               game::DataManager::VehicleDatas->list.size());
-    ASSERT_TRUE(game::ShowRoomCameraController::vehiclePos());
-    EXPECT_EQ(game::ShowRoomCameraController::vehiclePos()->childCount(), 1);
+    EXPECT_TRUE(ShowroomCar());
 }
 
 } // namespace
