@@ -35,7 +35,7 @@ using namespace ui_parts;
 /// loading screen, toasts and messages over every scene.
 engine::GameObject* MenuSceneCanvas() {
     engine::GameObject* canvas = Rect(names::kMenuCanvas, nullptr, {1080, 1920});
-    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = -1;
     return canvas;
 }
 
