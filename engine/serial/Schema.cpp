@@ -96,39 +96,104 @@ std::optional<std::int32_t> WriteContext::SharedId(const void* p) const {
     return it->second;
 }
 
-std::shared_ptr<const ClassLayout> WriteContext::Layout(const ClassSchema& schema) {
-    auto& layout = layouts_[schema.name];
-    if (!layout) {
-        auto l = std::make_shared<ClassLayout>();
-        l->name = schema.name;
-        l->library = settings_.library;
-        for (const FieldDef& f : schema.fields) {
-            l->memberNames.push_back(f.name);
-            l->memberTypes.push_back(f.type(settings_));
-        }
-        layout = std::move(l);
+ClassLayout ClassLayoutOf(const ClassSchema& schema, const SchemaSettings& settings) {
+    ClassLayout layout{schema.name, settings.library, {}, {}};
+    layout.memberNames.reserve(schema.fields.size());
+    layout.memberTypes.reserve(schema.fields.size());
+    for (const FieldDef& f : schema.fields) {
+        layout.memberNames.push_back(f.name);
+        layout.memberTypes.push_back(f.type(settings));
     }
     return layout;
 }
 
+ClassLayout ListLayoutOf(const TypeInfo& element) {
+    TypeInfo int32{BinaryType::Primitive, PrimitiveType::Int32, {}, {}};
+    return {ListName(element), {}, {"_items", "_size", "_version"}, {ArrayTypeOf(element), int32, int32}};
+}
+
+ClassLayout EnumLayoutOf(const std::string& name, PrimitiveType underlying, const SchemaSettings& settings) {
+    return {name, settings.library, {"value__"}, {{BinaryType::Primitive, underlying, {}, {}}}};
+}
+
+std::shared_ptr<const ClassLayout> WriteContext::Layout(const ClassSchema& schema) {
+    auto& layout = layouts_[schema.name];
+    if (!layout) layout = std::make_shared<ClassLayout>(ClassLayoutOf(schema, settings_));
+    return layout;
+}
+
 std::shared_ptr<const ClassLayout> WriteContext::ListLayout(const TypeInfo& element) {
-    std::string name = ListName(element);
-    auto& layout = layouts_[name];
-    if (!layout) {
-        TypeInfo int32{BinaryType::Primitive, PrimitiveType::Int32, {}, {}};
-        layout = std::make_shared<ClassLayout>(
-            ClassLayout{name, {}, {"_items", "_size", "_version"}, {ArrayTypeOf(element), int32, int32}});
-    }
+    ClassLayout made = ListLayoutOf(element);
+    auto& layout = layouts_[made.name];
+    if (!layout) layout = std::make_shared<ClassLayout>(std::move(made));
     return layout;
 }
 
 std::shared_ptr<const ClassLayout> WriteContext::EnumLayout(const std::string& name, PrimitiveType underlying) {
     auto& layout = layouts_[name];
-    if (!layout) {
-        layout = std::make_shared<ClassLayout>(
-            ClassLayout{name, settings_.library, {"value__"}, {{BinaryType::Primitive, underlying, {}, {}}}});
-    }
+    if (!layout) layout = std::make_shared<ClassLayout>(EnumLayoutOf(name, underlying, settings_));
     return layout;
+}
+
+StreamContext::StreamContext(const SchemaSettings& settings) : settings_(settings) {
+    queue_.reserve(1024);
+    shared_.reserve(1024);
+}
+
+std::vector<std::uint8_t> StreamContext::Run(const void* root, ObjectWriter write) {
+    out_.Header();
+    // The header names the root as the first object; every object after it is
+    // written in the order its first reference was met.
+    queue_.push_back({root, write, out_.NextId()});
+    for (std::size_t next = 0; next < queue_.size(); ++next) {
+        Pending pending = queue_[next];
+        pending.write(pending.object, *this, pending.id);
+    }
+    return out_.End();
+}
+
+void StreamContext::Reference(const void* object, ObjectWriter write) {
+    std::int32_t id = out_.NextId();
+    queue_.push_back({object, write, id});
+    out_.Put(RecordType::MemberReference);
+    out_.Raw(id);
+}
+
+void StreamContext::SharedReference(const void* record, ObjectWriter write) {
+    auto [known, fresh] = shared_.try_emplace(record, 0);
+    if (fresh) {
+        known->second = out_.NextId();
+        queue_.push_back({record, write, known->second});
+    }
+    out_.Put(RecordType::MemberReference);
+    out_.Raw(known->second);
+}
+
+const ClassLayout& StreamContext::AddLayout(const void* key, ClassLayout layout) {
+    auto named = layoutByName_.find(layout.name);
+    if (named == layoutByName_.end()) {
+        auto made = std::make_unique<ClassLayout>(std::move(layout));
+        std::string_view name = made->name; // the key views the layout's own name
+        named = layoutByName_.emplace(name, std::move(made)).first;
+    }
+    layoutByKey_[key] = named->second.get();
+    return *named->second;
+}
+
+void StreamMembers(const ClassSchema& schema, const void* record, StreamContext& ctx, std::int32_t id) {
+    ctx.out().ClassHeader(ctx.Layout(&schema, [&] { return ClassLayoutOf(schema, ctx.settings()); }), id);
+    for (const FieldDef& f : schema.fields) f.stream(record, ctx);
+}
+
+GraphWriteResult WriteStream(const void* root, StreamContext::ObjectWriter write, const SchemaSettings& settings) {
+    GraphWriteResult result;
+    try {
+        StreamContext ctx(settings);
+        result.bytes = ctx.Run(root, write);
+    } catch (const WriteFailure& e) {
+        result.error = e.what();
+    }
+    return result;
 }
 
 const ClassObject& ReadContext::Class(const Value& v, const std::string& name) const {

@@ -63,12 +63,14 @@ struct SchemaError : std::runtime_error {
 };
 
 class WriteContext;
+class StreamContext;
 class ReadContext;
 
 struct FieldDef {
     std::string name;
     std::function<TypeInfo(const SchemaSettings&)> type;
     std::function<Value(const void* record, WriteContext&)> write;
+    std::function<void(const void* record, StreamContext&)> stream;
     std::function<void(void* record, const Value&, ReadContext&)> read;
     std::function<void(std::set<std::string>&)> allow;
 };
@@ -135,6 +137,9 @@ public:
         f.write = [member](const void* record, WriteContext& ctx) {
             return Codec<M>::Write(static_cast<const T*>(record)->*member, ctx);
         };
+        f.stream = [member](const void* record, StreamContext& ctx) {
+            Codec<M>::Stream(static_cast<const T*>(record)->*member, ctx);
+        };
         f.read = [member](void* record, const Value& v, ReadContext& ctx) {
             Codec<M>::Read(static_cast<T*>(record)->*member, v, ctx);
         };
@@ -156,6 +161,9 @@ public:
             FieldDef f = base;
             f.write = [w = base.write](const void* record, WriteContext& ctx) {
                 return w(static_cast<const B*>(static_cast<const T*>(record)), ctx);
+            };
+            f.stream = [w = base.stream](const void* record, StreamContext& ctx) {
+                w(static_cast<const B*>(static_cast<const T*>(record)), ctx);
             };
             f.read = [r = base.read](void* record, const Value& v, ReadContext& ctx) {
                 r(static_cast<B*>(static_cast<T*>(record)), v, ctx);
@@ -229,9 +237,11 @@ ObjectReadResult<T> FromGraph(const Graph& graph, const ReadLimits& limits = {})
     return result;
 }
 
+/// The stream of a graph rooted at `root`: the bytes WriteGraph(ToGraph(root))
+/// gives, written straight from the records.
 template <DescribedClass T>
 GraphWriteResult WriteObject(const T& root, const SchemaSettings& settings = SchemaSettings::Default()) {
-    return WriteGraph(ToGraph(root, settings));
+    return WriteStream(&root, &Codec<T>::StreamObject, settings);
 }
 
 /// Reads a stream whose root is a T, building only the classes a T may hold.

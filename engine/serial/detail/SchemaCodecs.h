@@ -6,6 +6,7 @@
 #include "engine/serial/Graph.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
+#include "engine/serial/detail/NrbfOut.h"
 
 #include <concepts>
 #include <functional>
@@ -65,6 +66,76 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const ClassLayout>> layouts_;
 };
 
+/// The layouts of the typed layer: a described class, the runtime's generic
+/// list of `element`, a boxed enum.
+ClassLayout ClassLayoutOf(const ClassSchema& schema, const SchemaSettings& settings);
+ClassLayout ListLayoutOf(const TypeInfo& element);
+ClassLayout EnumLayoutOf(const std::string& name, PrimitiveType underlying, const SchemaSettings& settings);
+
+/// Writes typed records straight into a stream: the same records in the same
+/// order, byte for byte, as WriteGraph of ToGraph gives, without building the
+/// graph in between. Records are referred to while the stream is written, so
+/// they must not change until it is done.
+class StreamContext {
+public:
+    /// Writes the object at `object` under stream id `id`.
+    using ObjectWriter = void (*)(const void* object, StreamContext& ctx, std::int32_t id);
+
+    explicit StreamContext(const SchemaSettings& settings);
+
+    const SchemaSettings& settings() const { return settings_; }
+    NrbfOut& out() { return out_; }
+
+    /// The whole stream of the records reachable from `root`, the first object.
+    std::vector<std::uint8_t> Run(const void* root, ObjectWriter write);
+
+    /// A reference to an object of its own, queued to be written after the current one.
+    void Reference(const void* object, ObjectWriter write);
+    /// A reference to a shared record: queued at its first use, the same id after.
+    void SharedReference(const void* record, ObjectWriter write);
+
+    /// The layout keyed by `key` (one key a described class, list or enum
+    /// type), made by `make` at its first use; layouts of one name are one.
+    template <class Make>
+    const ClassLayout& Layout(const void* key, Make&& make) {
+        if (auto it = layoutByKey_.find(key); it != layoutByKey_.end()) return *it->second;
+        return AddLayout(key, make());
+    }
+    /// The declared element type keyed by `key`, made by `make` at its first use.
+    template <class Make>
+    const TypeInfo& ElementType(const void* key, Make&& make) {
+        auto& type = elementTypes_[key];
+        if (!type) type = std::make_unique<TypeInfo>(make());
+        return *type;
+    }
+
+private:
+    struct Pending {
+        const void* object;
+        ObjectWriter write;
+        std::int32_t id;
+    };
+
+    const ClassLayout& AddLayout(const void* key, ClassLayout layout);
+
+    const SchemaSettings& settings_;
+    NrbfOut out_;
+    std::vector<Pending> queue_;
+    std::unordered_map<const void*, std::int32_t> shared_;
+    std::unordered_map<const void*, const ClassLayout*> layoutByKey_;
+    std::unordered_map<std::string_view, std::unique_ptr<ClassLayout>> layoutByName_;
+    std::unordered_map<const void*, std::unique_ptr<TypeInfo>> elementTypes_;
+};
+
+/// A stream written by `write` from `root`; a record no stream can hold gives the error.
+GraphWriteResult WriteStream(const void* root, StreamContext::ObjectWriter write, const SchemaSettings& settings);
+
+/// One key per element type E, for the layouts and element types of its lists and arrays.
+template <class E>
+struct ElementKey {
+    static constexpr char key = 0;
+};
+
 /// Reads typed records from the generic graph.
 class ReadContext {
 public:
@@ -103,6 +174,21 @@ template <class M, PrimitiveType P>
 struct PrimitiveCodec {
     static TypeInfo Type(const SchemaSettings&) { return {BinaryType::Primitive, P, {}, {}}; }
     static Value Write(const M& m, WriteContext&) { return m; }
+    static void Stream(const M& m, StreamContext& ctx) {
+        NrbfOut& out = ctx.out();
+        if constexpr (std::is_same_v<M, bool>)
+            out.Put(static_cast<std::uint8_t>(m ? 1 : 0));
+        else if constexpr (std::is_same_v<M, char16_t>)
+            out.Char(m);
+        else if constexpr (std::is_same_v<M, Decimal>)
+            out.DecimalText(m.text);
+        else if constexpr (std::is_same_v<M, TimeSpanValue>)
+            out.Raw(m.ticks);
+        else if constexpr (std::is_same_v<M, DateTimeValue>)
+            out.DateTime(m);
+        else
+            out.Raw(m);
+    }
     static void Read(M& m, const Value& v, ReadContext& ctx) {
         const M* x = std::get_if<M>(&v);
         if (!x) ctx.Fail("expected a " + std::string(PrimitiveTypeName(P)));
@@ -146,6 +232,7 @@ template <>
 struct Codec<std::string> {
     static TypeInfo Type(const SchemaSettings&) { return {BinaryType::String, PrimitiveType::None, {}, {}}; }
     static Value Write(const std::string& m, WriteContext&) { return m; }
+    static void Stream(const std::string& m, StreamContext& ctx) { ctx.out().StringRecord(m); }
     static void Read(std::string& m, const Value& v, ReadContext& ctx) {
         if (std::holds_alternative<std::monostate>(v)) {
             m.clear();
@@ -162,6 +249,13 @@ template <class X>
 struct Codec<std::optional<X>> {
     static TypeInfo Type(const SchemaSettings& s) { return Codec<X>::Type(s); }
     static Value Write(const std::optional<X>& m, WriteContext& ctx) { return m ? Codec<X>::Write(*m, ctx) : Value{}; }
+    static void Stream(const std::optional<X>& m, StreamContext& ctx) {
+        if (m) return Codec<X>::Stream(*m, ctx);
+        TypeInfo type = Codec<X>::Type(ctx.settings());
+        if (type.binaryType == BinaryType::Primitive)
+            throw WriteFailure("value is not a " + std::string(PrimitiveTypeName(type.primitive)));
+        ctx.out().Put(RecordType::ObjectNull);
+    }
     static void Read(std::optional<X>& m, const Value& v, ReadContext& ctx) {
         if (std::holds_alternative<std::monostate>(v)) {
             m.reset();
@@ -177,6 +271,8 @@ struct Codec<std::optional<X>> {
 /// missing from the stream keep the record's defaults, unknown ones are skipped.
 void ReadMembers(const ClassSchema& schema, void* record, const ClassObject& obj, ReadContext& ctx);
 ClassObject WriteMembers(const ClassSchema& schema, const void* record, WriteContext& ctx);
+/// Writes a described class object: its class record and its members.
+void StreamMembers(const ClassSchema& schema, const void* record, StreamContext& ctx, std::int32_t id);
 void AllowClass(const ClassSchema& schema, std::set<std::string>& names);
 
 template <DescribedClass T>
@@ -188,6 +284,10 @@ struct Codec<T> {
         std::int32_t id = ctx.Reserve();
         return ctx.Put(id, Object{WriteMembers(SchemaOf<T>(), &m, ctx)});
     }
+    static void StreamObject(const void* record, StreamContext& ctx, std::int32_t id) {
+        StreamMembers(SchemaOf<T>(), record, ctx, id);
+    }
+    static void Stream(const T& m, StreamContext& ctx) { ctx.Reference(&m, &StreamObject); }
     static void Read(T& m, const Value& v, ReadContext& ctx) {
         if (std::holds_alternative<std::monostate>(v)) return;
         const auto& schema = SchemaOf<T>();
@@ -209,6 +309,10 @@ struct Codec<std::shared_ptr<T>> {
         std::int32_t id = ctx.Reserve();
         ctx.SetSharedId(m.get(), id);
         return ctx.Put(id, Object{WriteMembers(SchemaOf<T>(), m.get(), ctx)});
+    }
+    static void Stream(const std::shared_ptr<T>& m, StreamContext& ctx) {
+        if (!m) return ctx.out().Put(RecordType::ObjectNull);
+        ctx.SharedReference(m.get(), &Codec<T>::StreamObject);
     }
     static void Read(std::shared_ptr<T>& m, const Value& v, ReadContext& ctx) {
         if (std::holds_alternative<std::monostate>(v)) {
@@ -242,6 +346,14 @@ struct Codec<E> {
         obj.valueType = true;
         return ctx.Put(ctx.Reserve(), Object{std::move(obj)});
     }
+    /// A value type: written inline where it is used.
+    static void Stream(const E& m, StreamContext& ctx) {
+        const ClassLayout& layout = ctx.Layout(&EnumName<E>(), [&] {
+            return EnumLayoutOf(EnumName<E>(), Underlying::Type(ctx.settings()).primitive, ctx.settings());
+        });
+        ctx.out().ClassHeader(layout, ctx.out().NextValueId());
+        Underlying::Stream(static_cast<std::underlying_type_t<E>>(m), ctx);
+    }
     static void Read(E& m, const Value& v, ReadContext& ctx) {
         std::underlying_type_t<E> raw{};
         if (std::holds_alternative<ObjectRef>(v)) {
@@ -256,6 +368,20 @@ struct Codec<E> {
     static void Allow(std::set<std::string>& names) { names.insert(EnumName<E>()); }
 };
 
+/// True for an element written as null: an empty optional or shared record.
+template <class E>
+bool IsNullElement(const E&) {
+    return false;
+}
+template <class X>
+bool IsNullElement(const std::optional<X>& e) {
+    return !e;
+}
+template <class X>
+bool IsNullElement(const std::shared_ptr<X>& e) {
+    return !e;
+}
+
 template <class E>
 struct ElementsCodec {
     static ArrayObject Write(const std::vector<E>& items, WriteContext& ctx) {
@@ -266,6 +392,30 @@ struct ElementsCodec {
         array.values.reserve(items.size());
         for (const E& e : items) array.values.push_back(Codec<E>::Write(e, ctx));
         return array;
+    }
+    /// Writes the array object of `items`, a std::vector<E>.
+    static void StreamArray(const void* items, StreamContext& ctx, std::int32_t id) {
+        const auto& elements = *static_cast<const std::vector<E>*>(items);
+        const TypeInfo& type = ctx.ElementType(&ElementKey<E>::key, [&] { return Codec<E>::Type(ctx.settings()); });
+        if (elements.size() > 0x7FFFFFFFu) throw WriteFailure("array too large");
+        const auto length = static_cast<std::int32_t>(elements.size());
+        NrbfOut& out = ctx.out();
+        out.ArrayHeader(id, IsArrayType(type) ? BinaryArrayType::Jagged : BinaryArrayType::Single, {&length, 1}, {},
+                        type);
+        if (type.binaryType == BinaryType::Primitive) {
+            for (const E& e : elements) Codec<E>::Stream(e, ctx);
+            return;
+        }
+        for (std::size_t i = 0; i < elements.size();) {
+            std::size_t run = 0;
+            while (i + run < elements.size() && IsNullElement(elements[i + run])) ++run;
+            if (run == 0) {
+                Codec<E>::Stream(elements[i++], ctx);
+            } else {
+                out.NullRun(run);
+                i += run;
+            }
+        }
     }
     static void Read(std::vector<E>& items, const ArrayObject& array, std::size_t count, ReadContext& ctx) {
         if (array.lengths.size() != 1 || count > array.values.size()) ctx.Fail("array of the wrong shape");
@@ -280,6 +430,9 @@ struct Codec<Array<E>> {
     static TypeInfo Type(const SchemaSettings& s) { return ArrayTypeOf(Codec<E>::Type(s)); }
     static Value Write(const Array<E>& m, WriteContext& ctx) {
         return ctx.Put(ctx.Reserve(), Object{ElementsCodec<E>::Write(m, ctx)});
+    }
+    static void Stream(const Array<E>& m, StreamContext& ctx) {
+        ctx.Reference(static_cast<const std::vector<E>*>(&m), &ElementsCodec<E>::StreamArray);
     }
     static void Read(Array<E>& m, const Value& v, ReadContext& ctx) {
         if (std::holds_alternative<std::monostate>(v)) {
@@ -306,6 +459,18 @@ struct Codec<std::vector<E>> {
                        std::int32_t{0}};
         return ctx.Put(listId, Object{std::move(list)});
     }
+    static void StreamList(const void* list, StreamContext& ctx, std::int32_t id) {
+        const auto& items = *static_cast<const std::vector<E>*>(list);
+        const ClassLayout& layout = ctx.Layout(&ElementKey<E>::key, [&] {
+            return ListLayoutOf(ctx.ElementType(&ElementKey<E>::key, [&] { return Codec<E>::Type(ctx.settings()); }));
+        });
+        NrbfOut& out = ctx.out();
+        out.ClassHeader(layout, id);
+        ctx.Reference(list, &ElementsCodec<E>::StreamArray);
+        out.Raw(static_cast<std::int32_t>(items.size()));
+        out.Raw(std::int32_t{0});
+    }
+    static void Stream(const std::vector<E>& m, StreamContext& ctx) { ctx.Reference(&m, &StreamList); }
     static void Read(std::vector<E>& m, const Value& v, ReadContext& ctx);
     static void Allow(std::set<std::string>& names) {
         names.insert(NormalizeTypeName(Type(SchemaSettings::Default()).className));

@@ -182,6 +182,26 @@ TEST(SerialRoundTrip, TypedGraphKeepsValuesAndSharing) {
     EXPECT_EQ(r.modes, original.modes);
 }
 
+TEST(SerialRoundTrip, RecordsAreWrittenStraightAsTheirGraphWould) {
+    // The typed writer skips the generic graph; its bytes and its refusals are
+    // those of writing the graph.
+    interop::Root badDecimal = interop::BuildSmall();
+    badDecimal.vehicles[0]->money = Decimal{"1e5"};
+    struct Case {
+        const char* name;
+        interop::Root graph;
+    };
+    const Case cases[] = {{"small", interop::BuildSmall()}, {"large", interop::BuildLarge()}, {"bad", badDecimal}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto straight = WriteObject(c.graph, interop::Settings());
+        auto viaGraph = WriteGraph(ToGraph(c.graph, interop::Settings()));
+        EXPECT_EQ(straight.error, viaGraph.error);
+        EXPECT_EQ(straight.bytes, viaGraph.bytes);
+    }
+    EXPECT_EQ(WriteObject(badDecimal, interop::Settings()).error, "malformed decimal \"1e5\"");
+}
+
 TEST(SerialRoundTrip, MissingMembersKeepDefaultsAndUnknownOnesAreSkipped) {
     // An Upgrade written with a member the record does not know and without "factor".
     auto layout = std::make_shared<ClassLayout>(
