@@ -1,5 +1,6 @@
 #include "engine/serial/NrbfReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -17,10 +18,44 @@ struct ReadFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The object ids a stream has used. Writers number objects from 1 up and
+/// value types from -1 down, so small ids of either sign are flags in a
+/// vector; any other id goes to a set.
+class IdSet {
+public:
+    explicit IdSet(std::size_t expected) {
+        up_.reserve(expected);
+        down_.reserve(expected / 4);
+    }
+    /// False when the id was used before.
+    bool Insert(std::int32_t id) {
+        if (id > 0 && id < kDense) return Mark(up_, static_cast<std::size_t>(id));
+        if (id < 0 && id > -kDense) return Mark(down_, static_cast<std::size_t>(-id));
+        return others_.insert(id).second;
+    }
+    std::size_t size() const { return count_ + others_.size(); }
+
+private:
+    static constexpr std::int32_t kDense = 1 << 20;
+    bool Mark(std::vector<bool>& flags, std::size_t at) {
+        if (at >= flags.size()) flags.resize(std::max(at + 1, flags.size() * 2));
+        if (flags[at]) return false;
+        flags[at] = true;
+        ++count_;
+        return true;
+    }
+    std::vector<bool> up_, down_;
+    std::unordered_set<std::int32_t> others_;
+    std::size_t count_ = 0;
+};
+
 class Reader {
 public:
     Reader(std::span<const std::uint8_t> bytes, const ClassFilter& allow, const ReadLimits& limits)
-        : bytes_(bytes), allow_(allow), limits_(limits) {}
+        : bytes_(bytes), allow_(allow), limits_(limits), ids_(ExpectedObjects(bytes.size())) {
+        graph_.objects.reserve(ExpectedObjects(bytes.size()));
+        strings_.reserve(ExpectedObjects(bytes.size()) / 4);
+    }
 
     Graph Run() {
         if (bytes_.size() > limits_.maxBytes) Fail("stream larger than " + std::to_string(limits_.maxBytes) + " bytes");
@@ -40,6 +75,10 @@ public:
     }
 
 private:
+    /// About how many objects a stream of `size` bytes holds: enough room for
+    /// a save's graph without growing, never more than a small fixed amount.
+    static std::size_t ExpectedObjects(std::size_t size) { return std::min<std::size_t>(size / 24, 1 << 16); }
+
     [[noreturn]] void Fail(const std::string& why) const {
         throw ReadFailure(why + " (at byte " + std::to_string(pos_) + ")");
     }
@@ -163,7 +202,7 @@ private:
 
     void ClaimId(std::int32_t id) {
         if (id == 0) Fail("object id 0");
-        if (!ids_.insert(id).second) Fail("object id " + std::to_string(id) + " used twice");
+        if (!ids_.Insert(id)) Fail("object id " + std::to_string(id) + " used twice");
         if (ids_.size() > limits_.maxObjects) Fail("more objects than " + std::to_string(limits_.maxObjects));
     }
 
@@ -410,7 +449,7 @@ private:
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
     std::unordered_map<std::int32_t, std::string> strings_;
-    std::unordered_set<std::int32_t> ids_;
+    IdSet ids_;
     std::size_t values_ = 0;
     int depth_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/serial/Schema.h"
 
+#include <algorithm>
+
 namespace engine::serial {
 namespace {
 
@@ -221,14 +223,23 @@ const std::vector<int>& ReadContext::Match(const ClassSchema& schema, const Clas
     return it->second;
 }
 
+ReadContext::ReadContext(const Graph& graph, const ReadLimits& limits) : graph_(graph), limits_(limits) {
+    building_.reserve(static_cast<std::size_t>(std::max(limits.maxDepth, 0)) + 1);
+    shared_.reserve(graph.objects.size());
+}
+
 void ReadContext::Enter(std::int32_t id) {
-    if (!building_.insert(id).second) Fail("reference cycle through object " + std::to_string(id));
+    // The objects being built are the path from the root, never deeper than
+    // the depth limit: a short list to search.
+    if (std::find(building_.begin(), building_.end(), id) != building_.end())
+        Fail("reference cycle through object " + std::to_string(id));
+    building_.push_back(id);
     if (++depth_ > limits_.maxDepth) Fail("objects nested deeper than " + std::to_string(limits_.maxDepth));
     if (++reads_ > limits_.maxValues) Fail("more object reads than " + std::to_string(limits_.maxValues));
 }
 
 void ReadContext::Leave(std::int32_t id) {
-    building_.erase(id);
+    if (!building_.empty() && building_.back() == id) building_.pop_back();
     --depth_;
 }
 

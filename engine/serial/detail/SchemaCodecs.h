@@ -139,7 +139,7 @@ struct ElementKey {
 /// Reads typed records from the generic graph.
 class ReadContext {
 public:
-    ReadContext(const Graph& graph, const ReadLimits& limits) : graph_(graph), limits_(limits) {}
+    ReadContext(const Graph& graph, const ReadLimits& limits);
 
     [[noreturn]] static void Fail(const std::string& why) { throw SchemaError(why); }
 
@@ -162,7 +162,7 @@ private:
     const ReadLimits& limits_;
     int depth_ = 0;
     std::size_t reads_ = 0;
-    std::unordered_set<std::int32_t> building_;
+    std::vector<std::int32_t> building_; ///< the objects being read, from the root down
     std::unordered_map<std::int32_t, std::shared_ptr<void>> shared_;
     std::map<std::pair<const ClassSchema*, const ClassLayout*>, std::vector<int>> matches_;
     mutable std::unordered_map<const ClassLayout*, std::string> names_;
