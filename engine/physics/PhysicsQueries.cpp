@@ -158,29 +158,50 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
 }
 
 btRigidBody* PhysicsWorld::CastWheelRay(Vector3 from, Vector3 to, const Rigidbody* self, int layer, RaycastHit& hit) {
-    AllRayHits callback;
-    bt_->world.rayTest(ToBt(from), ToBt(to), callback);
-    const BodyState* selfState = self ? StateOf(*self) : nullptr;
-    const RawHit* best = nullptr;
-    Collider* bestCollider = nullptr;
-    for (const auto& h : callback.hits) {
-        const BodyState* state = StateFromObject(h.object);
-        if (!state || state == selfState || state->trigger) continue;
-        Collider* collider = ColliderOf(*state, h.part);
-        if (!collider || !PhysicsLayers::Collides(layer, collider->gameObject()->layer())) continue;
-        if (best && best->fraction <= h.fraction) continue;
-        best = &h;
-        bestCollider = collider;
-    }
-    if (!best) return nullptr;
+    // Keeps the nearest hit a wheel can stand on (the first of equally near
+    // ones) and lets Bullet cut the ray there; the car itself and triggers
+    // are not tested at all.
+    struct NearestGround final : btCollisionWorld::RayResultCallback {
+        NearestGround(const PhysicsWorld& world, const BodyState* self, int layer)
+            : world_(world), self_(self), layer_(layer) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const BodyState* state = StateFromObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return state && state != self_ && !state->trigger;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            const BodyState* state = StateFromObject(r.m_collisionObject);
+            Collider* hitCollider =
+                world_.ColliderOf(*state, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+            if (!hitCollider || !PhysicsLayers::Collides(layer_, hitCollider->gameObject()->layer()))
+                return m_closestHitFraction;
+            if (collider && m_closestHitFraction <= r.m_hitFraction) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            collider = hitCollider;
+            body = state->body;
+            normal = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+            return r.m_hitFraction;
+        }
+        Collider* collider = nullptr;
+        Rigidbody* body = nullptr;
+        btVector3 normal;
+
+    private:
+        const PhysicsWorld& world_;
+        const BodyState* self_;
+        int layer_;
+    };
+    NearestGround nearest(*this, self ? StateOf(*self) : nullptr, layer);
+    bt_->world.rayTest(ToBt(from), ToBt(to), nearest);
+    if (!nearest.collider) return nullptr;
     const Vector3 span = to - from;
-    hit.distance = best->fraction * span.magnitude();
-    hit.point = from + span * best->fraction;
-    hit.normal = FromBt(best->normal).normalized();
-    hit.collider = bestCollider;
-    hit.rigidbody = bestCollider->attachedRigidbody();
-    hit.transform = bestCollider->transform();
-    return StateFromObject(best->object)->object.get();
+    hit.distance = nearest.m_closestHitFraction * span.magnitude();
+    hit.point = from + span * nearest.m_closestHitFraction;
+    hit.normal = FromBt(nearest.normal).normalized();
+    hit.collider = nearest.collider;
+    hit.rigidbody = nearest.body;
+    hit.transform = nearest.collider->transform();
+    return StateFromObject(nearest.m_collisionObject)->object.get();
 }
 
 } // namespace engine

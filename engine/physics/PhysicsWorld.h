@@ -74,7 +74,11 @@ public:
     void AttachAction(Rigidbody& body, btActionInterface* action, std::function<void()> onRemoved);
     void DetachAction(btActionInterface* action);
     /// Ray for wheels: the nearest non-trigger hit on layers that collide with
-    /// `layer`, ignoring `self`. Returns the hit body's Bullet object.
+    /// `layer`, ignoring `self`. Returns the hit body's Bullet object. `hit`
+    /// gets the point, normal, distance, collider and transform, and the body
+    /// only when the collider is part of one in this world (a wheel needs no
+    /// more, and searching a static collider's parents for a body on every
+    /// wheel ray costs more than the ray).
     btRigidBody* CastWheelRay(Vector3 from, Vector3 to, const Rigidbody* self, int layer, RaycastHit& hit);
     /// The body's pose pushed into Bullet again after code moved it.
     void SyncBodyFromTransform(Rigidbody& body);
