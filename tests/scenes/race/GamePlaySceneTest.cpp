@@ -226,6 +226,24 @@ TEST_F(GamePlaySceneTest, ARaceDrivenOnTheTouchPedalsShowsTheFlyOverCountdownHud
     EXPECT_EQ(panel->anim->status(), Base::UIAnimStatus::IsShow) << "the end-of-race screens follow";
 }
 
+TEST_F(GamePlaySceneTest, BackToTheMenuLeavesNothingOfTheRaceBehind) {
+    Load();
+    ASSERT_TRUE(FramesUntil(GameState::Play, 30));
+    Base::GameStateManager::Main();
+    for (int frame = 0; frame < 200 && testing_support::GameBoot::ActiveScene() != game::kMenuScene; ++frame) Frame();
+    ASSERT_EQ(testing_support::GameBoot::ActiveScene(), game::kMenuScene);
+    Frame();
+    EXPECT_EQ(game::GameplayController::instance.get(), nullptr);
+    EXPECT_EQ(game::MiniMapController::instance.get(), nullptr);
+    EXPECT_EQ(Count<game::GameplayController>(), 0u);
+    EXPECT_EQ(engine::GameObject::FindIncludingInactive(names::kPlayerCar), nullptr) << "no car of the race";
+    EXPECT_EQ(engine::GameObject::FindIncludingInactive(names::BotCar(1)), nullptr);
+    EXPECT_EQ(Count<game::LevelMap>(), 0u);
+    EXPECT_EQ(Count<game::UIInGame>(), 0u);
+    EXPECT_EQ(Count<game::UIEndGame>(), 0u);
+    EXPECT_EQ(Count<game::GameplayCameraManager>(), 0u);
+}
+
 struct ReloadCase {
     const char* what;
     /// The first load runs until this state (None: one frame only) and this much longer.
