@@ -7,6 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "data/managers/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"
 #include "framework/core/GameState.h"
 #include "framework/quality/QualityManager.h"
@@ -42,6 +43,15 @@ void RemovePlacedObjects() {
 /// Counts the crates among the map's placed objects.
 int Crates() { return static_cast<int>(engine::GameObject::FindObjectsOfType<game::BoxObject>().size()); }
 
+/// Counts the crates whose body is asleep (resting crates cost the physics step little).
+int SleepingCrates() {
+    const auto crates = engine::GameObject::FindObjectsOfType<game::BoxObject>();
+    return static_cast<int>(std::count_if(crates.begin(), crates.end(), [](const game::BoxObject* crate) {
+        const auto* body = crate->GetComponent<engine::Rigidbody>();
+        return body && body->IsSleeping();
+    }));
+}
+
 /// state.range(0): 1 with the map's placed objects, 0 without.
 void TestCityRaceWithTraffic(benchmark::State& state) {
     const bool withObjects = state.range(0) != 0;
@@ -49,6 +59,7 @@ void TestCityRaceWithTraffic(benchmark::State& state) {
     long steps = 0;
     int trafficCars = 0;
     int crates = 0;
+    int sleepingCrates = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto race = std::make_unique<bench_support::FreshRace>();
@@ -82,6 +93,7 @@ void TestCityRaceWithTraffic(benchmark::State& state) {
         }
 
         state.PauseTiming();
+        sleepingCrates = SleepingCrates();
         race.reset();
         state.ResumeTiming();
     }
@@ -89,6 +101,7 @@ void TestCityRaceWithTraffic(benchmark::State& state) {
     state.counters["worst_us_per_step"] = benchmark::Counter(worst);
     state.counters["traffic_cars"] = benchmark::Counter(trafficCars);
     state.counters["crates"] = benchmark::Counter(crates);
+    state.counters["sleeping_crates"] = benchmark::Counter(sleepingCrates);
 }
 
 BENCHMARK(TestCityRaceWithTraffic)->ArgName("objects")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);

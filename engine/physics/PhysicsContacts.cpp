@@ -106,33 +106,36 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Touch> PhysicsWorld::GatherTouches
 
 void PhysicsWorld::Deliver(std::map<PairKey, Touch>& now) {
     enum class Kind { Enter, Stay, Exit };
+    // Messages point into `now` and `previous`, two maps no handler can reach:
+    // a pair dropped by a handler leaves the world's pairs after delivery.
     struct Message {
         Kind kind;
-        Touch touch;
+        PairKey key;
+        Touch* touch;
     };
+    std::map<PairKey, Touch> previous = std::move(touching_);
+    touching_.clear();
     std::vector<Message> messages;
+    messages.reserve(now.size() + previous.size());
     for (auto& [key, touch] : now) {
-        messages.push_back({touching_.count(key) ? Kind::Stay : Kind::Enter, touch});
+        messages.push_back({previous.count(key) ? Kind::Stay : Kind::Enter, key, &touch});
     }
-    for (auto& [key, touch] : touching_) {
+    for (auto& [key, touch] : previous) {
         if (now.count(key)) continue;
         Collider* a = touch.a.get();
         Collider* b = touch.b.get();
         if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-        messages.push_back({Kind::Exit, touch});
+        messages.push_back({Kind::Exit, key, &touch});
     }
-    std::stable_sort(messages.begin(), messages.end(), [](const Message& x, const Message& y) {
-        const PairKey kx{x.touch.a.get()->order(), x.touch.b.get()->order()};
-        const PairKey ky{y.touch.a.get()->order(), y.touch.b.get()->order()};
-        return kx < ky;
-    });
-    touching_ = std::move(now);
-
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const Message& x, const Message& y) { return x.key < y.key; });
+    delivering_ = true;
     for (Message& message : messages) {
-        Collider* a = message.touch.a.get();
-        Collider* b = message.touch.b.get();
+        Touch& touch = *message.touch;
+        Collider* a = touch.a.get();
+        Collider* b = touch.b.get();
         if (!a || !b) continue;
-        if (message.touch.trigger) {
+        if (touch.trigger) {
             Collider* trigger = a->isTrigger() ? a : b;
             Collider* other = trigger == a ? b : a;
             auto call = [&](Component& c, Collider& arg) {
@@ -171,15 +174,19 @@ void PhysicsWorld::Deliver(std::map<PairKey, Touch>& now) {
         };
         if (message.kind == Kind::Exit) {
             // No contact left: the record names the two sides only.
-            for (Collision* side : {&message.touch.forA, &message.touch.forB}) {
+            for (Collision* side : {&touch.forA, &touch.forB}) {
                 side->contacts.clear();
                 side->impulse = Vector3::zero();
                 side->relativeVelocity = Vector3::zero();
             }
         }
-        send(message.touch.forA);
-        send(message.touch.forB);
+        send(touch.forA);
+        send(touch.forB);
     }
+    delivering_ = false;
+    touching_ = std::move(now);
+    for (std::uint64_t order : droppedWhileDelivering_) DropPairsOf(order);
+    droppedWhileDelivering_.clear();
 }
 
 } // namespace engine

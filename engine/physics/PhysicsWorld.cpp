@@ -172,8 +172,16 @@ void PhysicsWorld::Extract(BodyState& state) {
 }
 
 void PhysicsWorld::DropPairsOf(const Collider& collider) {
+    if (delivering_) {
+        droppedWhileDelivering_.push_back(collider.order_);
+        return;
+    }
+    DropPairsOf(collider.order_);
+}
+
+void PhysicsWorld::DropPairsOf(std::uint64_t order) {
     for (auto it = touching_.begin(); it != touching_.end();) {
-        if (it->first.a == collider.order_ || it->first.b == collider.order_) {
+        if (it->first.a == order || it->first.b == order) {
             it = touching_.erase(it);
         } else {
             ++it;

@@ -117,6 +117,7 @@ private:
     std::map<PairKey, Touch> GatherTouches();
     void Deliver(std::map<PairKey, Touch>& now);
     void DropPairsOf(const Collider& collider);
+    void DropPairsOf(std::uint64_t colliderOrder);
     Collider* ColliderOf(const BodyState& state, int part) const;
     std::vector<RaycastHit> NearestPerCollider(const std::vector<RawHit>& raw, Vector3 origin, Vector3 unit,
                                                float reach, std::uint32_t layerMask, bool hitTriggers,
@@ -126,6 +127,8 @@ private:
     std::uint64_t orderCounter_ = 0;
     std::map<std::uint64_t, std::unique_ptr<BodyState>> states_; // by creation order
     std::map<PairKey, Touch> touching_;
+    bool delivering_ = false;                         // contact messages are being sent
+    std::vector<std::uint64_t> droppedWhileDelivering_; // colliders whose pairs go after delivery
     std::vector<ActionEntry> actions_;
     float lastDt_ = 0.02f;
 };
