@@ -1,18 +1,8 @@
 #include "gameplay/effects/FxPlay.h"
 
 #include "engine/core/Transform.h"
-#include "engine/events/ActionList.h"
 
 namespace game {
-
-namespace {
-
-const bool kRegistered = [] {
-    engine::ActionRegistry::RegisterVoid<FxPlay>("Play", &FxPlay::Play);
-    return true;
-}();
-
-} // namespace
 
 void FxPlay::Play() {
     switch (fxName) {

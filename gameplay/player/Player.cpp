@@ -124,8 +124,10 @@ bool Player::OnCarChanged(const std::shared_ptr<VehicleBase>& vehicle) {
         engine::Log::Error("Player: no vehicle to build the car from");
         return false;
     }
-    engine::GameObject* object =
-        engine::Prefabs::Instantiate(vehicle->model, kParkingPosition, engine::Quaternion::identity());
+    // Built under the player, so that the car and its body belong to the race
+    // scene's physics world even while another scene is still the active one.
+    engine::GameObject* object = engine::Prefabs::Instantiate(vehicle->model, transform());
+    if (object) object->transform()->SetPositionAndRotation(kParkingPosition, engine::Quaternion::identity());
     PlayerControllerBase* car = object ? object->GetComponent<PlayerControllerBase>() : nullptr;
     if (!car) {
         engine::Log::Error("Player: no car template " + vehicle->model);
@@ -136,7 +138,6 @@ bool Player::OnCarChanged(const std::shared_ptr<VehicleBase>& vehicle) {
     vehicleBase = vehicle;
     controller = car;
     if (engine::VehicleController* carController = car->carController.get()) carController->CreateAudio(true);
-    object->transform()->SetParent(transform());
     car->SetIsBot(false);
     AttachBus();
     car->driverHelper = GameplaySettingManager::GetDrivelper();
