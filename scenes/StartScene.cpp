@@ -12,6 +12,7 @@
 #include "framework/audio/VibrationManager.h"
 #include "framework/core/GameStateListener.h"
 #include "framework/core/GameStateManager.h"
+#include "framework/delay/DelayComponents.h"
 #include "framework/loading/SceneHelper.h"
 #include "framework/quality/QualityManager.h"
 #include "gameplay/track/AIGameLevel.h"
@@ -30,6 +31,9 @@
 namespace game {
 
 namespace {
+
+/// Unscaled seconds from entering Next to the request of the next race: one frame.
+constexpr float kNextRaceDelaySeconds = 0.01f;
 
 engine::GameObject* ManagerObject(const char* name) {
     engine::GameObject* object = engine::GameObject::Create(name);
@@ -75,13 +79,18 @@ GameManagerSteps ServiceSteps() {
 }
 
 /// The game state and the result screen's next button: entering Next starts
-/// the next race (nothing else reacts to it).
+/// the next race (nothing else reacts to it). The race is requested a frame
+/// later, once every listener has heard of Next: a request made while Next is
+/// still being announced would reach the later listeners before Next does.
 void PlaceGameState() {
     engine::GameObject* object = ManagerObject("GameStateManager");
     object->AddComponent<Base::GameStateManager>();
+    auto* nextRace = object->AddComponent<DelayEvent>();
+    nextRace->delay = kNextRaceDelaySeconds;
+    nextRace->action.AddBinding(object, std::string(Base::GameStateManager::StaticTypeName()), "SetInit");
     auto* next = object->AddComponent<Base::GameStateListener>();
     next->state = Base::GameState::Next;
-    next->onStateChanged.AddBinding(object, std::string(Base::GameStateManager::StaticTypeName()), "SetInit");
+    next->onStateChanged.AddBinding(object, std::string(DelayEvent::StaticTypeName()), "DoAction");
 }
 
 void PlaceData() {

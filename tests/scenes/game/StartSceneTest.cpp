@@ -41,6 +41,8 @@ TEST(StartSceneTest, ResultScreensNextLeadsToTheNextRace) {
     GameBoot game;
     ASSERT_TRUE(game.BootToMenu());
     Base::GameStateManager::Next();
+    EXPECT_EQ(Base::GameStateManager::CurrentState(), GameState::Next) << "every listener hears Next first";
+    game.Frames(2);
     EXPECT_EQ(Base::GameStateManager::CurrentState(), GameState::Init);
     game.Seconds(1.0f);
     EXPECT_EQ(GameBoot::ActiveScene(), game::kGamePlayScene);
