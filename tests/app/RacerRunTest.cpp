@@ -113,6 +113,20 @@ TEST(RacerRunTest, PlaysAFirstLevelOfEachModeFromBootAndTheNextRunGoesOn) {
     EXPECT_FALSE(stars.contains(more[0].id) && stars[more[0].id] > 0) << "it plays a level not yet finished";
 }
 
+TEST(RacerRunTest, PlaysEveryShippedLevelToItsEnd) {
+    testing_support::TempDir data;
+    const RacerOutput run = Racer("--levels 24 --seed 5 " + DataDirArg(data));
+    ASSERT_EQ(run.status, 0) << (run.lines.empty() ? "" : run.lines.back());
+    const std::vector<Level> levels = Levels(run);
+    ASSERT_EQ(levels.size(), 24u);
+    std::set<std::string> ids;
+    for (const Level& level : levels) {
+        EXPECT_NE(level.end, "failed to load") << level.id;
+        ids.insert(level.id);
+    }
+    EXPECT_EQ(ids.size(), 24u) << "each level once";
+}
+
 /// The run's lines with the wall-clock figures taken out.
 std::vector<std::string> WithoutWallClock(const RacerOutput& run) {
     static const std::regex wall(R"([\d.]+ s wall|\([\d.]+ simulated s per wall s\)|data folder \S+)");

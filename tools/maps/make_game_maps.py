@@ -342,7 +342,8 @@ RANKS = {
     "Trial": [[46, 56, 72], [44, 54, 68], [42, 52, 64]],
     "Jump": [[150, 100, 50], [160, 110, 60], [170, 120, 70]],
     "Destroy": [[40, 25, 12], [45, 30, 15], [50, 35, 20]],
-    "Free": [[500, 350, 200], [800, 550, 300], [1200, 800, 400]],
+    # A free level counts the distance along the loop, so its targets stay below FreeTown's 905 m loop.
+    "Free": [[500, 350, 200], [800, 550, 300], [850, 600, 400]],
 }
 # Each stage's levels: mode and map. Stage 1 opens with a race and covers every mode in its first six.
 STAGES = [
