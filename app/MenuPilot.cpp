@@ -18,12 +18,14 @@ using namespace game::names;
 namespace {
 
 /// The popups a person answers before anything else, in the order they are looked for.
-constexpr std::array<MenuPilot::Answer, 4> kAnswers = {{
+constexpr std::array<MenuPilot::Answer, 5> kAnswers = {{
     {kFirstTimeChoice, "buySoft", true},
     // The first card of the offer is the vehicle the player has: keeping it declines.
     {kUnlockOffer, "buySoft", false},
     {kRewardPopup, "claimButton", false},
     {"PopupReview", "closeButton", false},
+    // Put off, the review asks for feedback; sending it empty closes it.
+    {"PopupFeedback", "submitFeedbackButton", false},
 }};
 
 bool Locked(const game::UISelectStageLevel& card) {

@@ -1,13 +1,19 @@
-// The runner's clocks and its finger.
+// The runner's clocks, its finger and the popups its menu pilot answers.
 #include "app/Finger.h"
+#include "app/MenuPilot.h"
 #include "app/SimulatedWallClock.h"
 #include "engine/base/Log.h"
 #include "engine/time/WallClock.h"
 #include "engine/widgets/Selectable.h"
+#include "framework/uianim/UIAnimManager.h"
 #include "scenes/prefabs/UiParts.h"
 #include "support/EngineFixture.h"
+#include "support/game/GameBoot.h"
+#include "ui/common/PopupFeedback.h"
+#include "ui/common/PopupReview.h"
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -55,6 +61,24 @@ TEST_F(FingerTest, PressesOnceAfterTheReactionTimeAndNeverWhatCannotBePressed) {
     EXPECT_FALSE(finger.PressWhenReady("ButtonGo", 1.0f));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "no refused press";
+}
+
+/// A review put off during a race asks for feedback; left open, that popup
+/// would hold the revive screen's countdown for good.
+TEST(MenuPilotTest, ThePutOffReviewAndItsFeedbackAreClosedSoNoPopupStaysOpen) {
+    testing_support::GameBoot boot;
+    ASSERT_TRUE(boot.BootToRace());
+    std::mt19937_64 random(1);
+    racer::MenuPilot pilot(random);
+    ASSERT_NE(game::PopupReview::instance(), nullptr);
+    game::PopupReview::instance()->Show({}, [] { game::PopupFeedback::ShowFeedback(0); });
+    for (int frame = 0; frame < 300; ++frame) {
+        boot.Frames(1);
+        pilot.Look(0.02f);
+    }
+    for (const Base::UIAnim* popup : Base::UIAnimManager::PopupList()) {
+        EXPECT_EQ(popup->status(), Base::UIAnimStatus::IsHide) << popup->gameObject()->name();
+    }
 }
 
 } // namespace
