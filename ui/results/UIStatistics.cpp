@@ -23,6 +23,8 @@ namespace {
 /// Gaps closer than this to the leader show as a small random gap instead.
 constexpr float kMinGap = 0.01f;
 constexpr float kRowDelay = 0.25f;
+/// The id of a level's lap-count mission.
+constexpr const char* kLapMissionId = "complete";
 
 /// What one level's table is filled from.
 struct Table {
@@ -104,6 +106,15 @@ Row CarRow(const Table& table, int i) {
     return row;
 }
 
+/// Whether a single-car timed level's row is the player's. The lap target
+/// ("complete") counts laps, not seconds: finishing the level meets it, and
+/// comparing the race time with it would leave every finished level unpassed
+/// (and the next level of the mode locked).
+bool TimedRowIsPlayers(const Table& table, const Mission& mission, float raceTime) {
+    if (mission.id == kLapMissionId) return table.complete;
+    return raceTime <= static_cast<float>(mission.target);
+}
+
 Row TargetRow(const Table& table, std::size_t i, const Mission& mission) {
     Row row;
     const float value = PlayerValue(table);
@@ -114,7 +125,7 @@ Row TargetRow(const Table& table, std::size_t i, const Mission& mission) {
             const Mission* before = i > 0 ? table.MissionAt(i - 1) : nullptr;
             row.isPlayer = value >= target && (!before || value < static_cast<float>(before->target));
         } else if (!table.playerFound) {
-            row.isPlayer = timed ? value <= target : value >= target;
+            row.isPlayer = timed ? TimedRowIsPlayers(table, mission, value) : value >= target;
         }
     }
     row.title = row.isPlayer ? "YOU" : ModeTitle(table.mode);

@@ -227,6 +227,28 @@ TEST_P(StatisticsTableTest, RowsRankAndRecord) {
 INSTANTIATE_TEST_SUITE_P(Modes, StatisticsTableTest, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StatisticsTest, ASingleCarTimedLevelWhoseFirstMissionIsTheLapTargetIsPassedByFinishing) {
+    for (const GameState state : {GameState::Complete, GameState::GameOver}) {
+        SCOPED_TRACE(state == GameState::Complete ? "Complete" : "GameOver");
+        game::RacingManager::vehicleStatisticsResult().clear();
+        auto level = Level(GameMode::Time, {1, 45, 55, 70});
+        level->missions[0]->id = "complete";
+        AddCar({"Player One", 0, 39.3f, true}, -1, 0);
+        Base::GameStateManager::SetCurrentState(state);
+        Fill(5);
+        if (state == GameState::Complete) {
+            EXPECT_EQ(Rows(*table)[0], (Shown{"YOU", "00:39:300"}));
+            EXPECT_EQ(table->playerRank, 0);
+            EXPECT_FLOAT_EQ(level->bestRecord, 39.3f);
+            EXPECT_EQ(level->currentRank(), 1);
+        } else {
+            EXPECT_EQ(Rows(*table).back(), (Shown{"YOU", "WASTED"}));
+            EXPECT_EQ(level->currentRank(), 0);
+        }
+        engine::DestroyImmediate(table->gameObject());
+    }
+}
+
 TEST_F(StatisticsTest, AGapUnderOneHundredthShowsARandomGapOfATenthToASecond) {
     Level(GameMode::Pvp, {1, 0, 1, 2});
     AddCar({"Player One", 0, 62.345f, true}, -1, 0);
