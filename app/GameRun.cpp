@@ -44,6 +44,8 @@ public:
         menus_.Look(sinceLook_);
         sinceLook_ = 0;
     }
+    /// Levels picked in the level list so far.
+    int picks() const { return menus_.picks(); }
 
 private:
     std::mt19937_64 random_;
@@ -54,13 +56,16 @@ private:
 };
 
 std::string Summary(const ProgressReport& report, double simulated, double wall, const RunnerOptions& options) {
-    int won = 0;
-    for (const LevelRecord& level : report.levels()) won += level.endState == Base::GameState::Complete;
+    int won = 0, picked = 0;
+    for (const LevelRecord& level : report.levels()) {
+        won += level.endState == Base::GameState::Complete;
+        picked += level.picked;
+    }
     const int played = static_cast<int>(report.levels().size());
     return fmt::format(
-        "racer: {} levels played (completed {}, lost {}), {:.1f} s simulated, {:.2f} s wall ({:.1f} "
-        "simulated s per wall s), seed {}, data folder {}",
-        played, won, played - won, simulated, wall, wall > 0 ? simulated / wall : 0.0, options.seed,
+        "racer: {} levels played (completed {}, lost {}; {} picked in the level list), {:.1f} s simulated, "
+        "{:.2f} s wall ({:.1f} simulated s per wall s), seed {}, data folder {}",
+        played, won, played - won, picked, simulated, wall, wall > 0 ? simulated / wall : 0.0, options.seed,
         engine::Application::persistentDataPath().string());
 }
 
@@ -74,11 +79,12 @@ RunOutcome PlayLevels(const RunnerOptions& options) {
     engine::Engine engine(settings);
     if (!LoadStartScene()) return {1, "the start scene did not load"};
 
+    Player player(options.seed);
     ProgressReport report([&clock] { return clock.simulatedSeconds(); },
-                          [](const LevelRecord& level) { std::printf("%s\n", FormatLevelLine(level).c_str()); });
+                          [](const LevelRecord& level) { std::printf("%s\n", FormatLevelLine(level).c_str()); },
+                          [&player] { return player.picks(); });
     std::optional<LevelPictures> pictures;
     if (!options.picturesDir.empty()) pictures.emplace(options.picturesDir);
-    Player player(options.seed);
 
     using WallTime = std::chrono::steady_clock;
     const auto wallStart = WallTime::now();

@@ -50,14 +50,15 @@ std::string FormatLevelLine(const LevelRecord& r) {
     std::string reward = fmt::format("reward {:+d} Cash", r.cashEarned);
     if (r.tokenEarned != 0) reward += fmt::format(" {:+d} Token", r.tokenEarned);
     return fmt::format(
-        "level {} {} {}: {}, stars {}, {}, then Cash {}, Token {}, level point {}; {:.1f} s simulated, "
+        "level {} {} {}: {}, rank {}, {}, then Cash {}, Token {}, level point {}; {:.1f} s simulated, "
         "{:.2f} s wall",
-        r.number, r.levelId, game::GameModeName(r.mode), outcome, r.stars, reward, r.cash, r.token, r.levelPoint,
+        r.number, r.levelId, game::GameModeName(r.mode), outcome, r.rank, reward, r.cash, r.token, r.levelPoint,
         r.simulatedSeconds, r.wallSeconds);
 }
 
-ProgressReport::ProgressReport(std::function<double()> simulatedNow, std::function<void(const LevelRecord&)> onLevel)
-    : simulatedNow_(std::move(simulatedNow)), onLevel_(std::move(onLevel)) {
+ProgressReport::ProgressReport(std::function<double()> simulatedNow, std::function<void(const LevelRecord&)> onLevel,
+                               std::function<int()> picksSoFar)
+    : simulatedNow_(std::move(simulatedNow)), onLevel_(std::move(onLevel)), picksSoFar_(std::move(picksSoFar)) {
     subscription_ = Base::GameStateManager::OnGameStateChanged.Subscribe(
         [this](GameState current, GameState, const std::any&) { OnStateChanged(current); });
 }
@@ -102,6 +103,11 @@ void ProgressReport::Start() {
         record.levelId = level->id;
         record.mode = level->mode;
     }
+    if (picksSoFar_) {
+        const int picks = picksSoFar_();
+        record.picked = picks > picksAtStart_;
+        picksAtStart_ = picks;
+    }
     current_ = record;
     startedAt_ = simulatedNow_();
     wallStart_ = std::chrono::steady_clock::now();
@@ -123,7 +129,7 @@ void ProgressReport::Finish() {
     if (auto& stages = game::DataManager::StageDatas) {
         if (auto level = stages->GetLevelById(record.levelId, game::GameMode::All);
             level && level->id == record.levelId)
-            record.stars = level->currentRank();
+            record.rank = level->currentRank();
     }
     record.cash = game::CurrencyManager::TotalSoft();
     record.token = game::CurrencyManager::TotalHard();

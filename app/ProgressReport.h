@@ -23,14 +23,16 @@ struct LevelRecord {
     int number = 0;
     std::string levelId;
     game::GameMode mode = game::GameMode::All;
+    /// Whether the player picked the level in the level list (else it started at once).
+    bool picked = false;
     /// `Complete` or `GameOver`; `None` when the level did not load.
     Base::GameState endState = Base::GameState::None;
     /// Finishing place from 1 (Pvp races); nothing when the player has none.
     std::optional<int> place;
     /// The mode's measured value at the end (seconds, metres, count).
     std::optional<float> score;
-    /// The level's stars on its card after the level (0 to 3).
-    int stars = 0;
+    /// The level's saved rank after the level: 1 best, higher worse, 0 not passed.
+    int rank = 0;
     int cashEarned = 0;
     int tokenEarned = 0;
     /// The profile after the level.
@@ -41,14 +43,16 @@ struct LevelRecord {
     double wallSeconds = 0;
 };
 
-/// "level 2 track_1_2 Time: Complete, score 41.3, stars 3, reward +330 Cash, then Cash 930, Token 0, level point
+/// "level 2 track_1_2 Time: Complete, score 41.3, rank 1, reward +330 Cash, then Cash 930, Token 0, level point
 /// 0.5; 48.2 s simulated, 0.52 s wall".
 std::string FormatLevelLine(const LevelRecord& record);
 
 class ProgressReport {
 public:
-    /// `simulatedNow` gives the run's simulated seconds; `onLevel` gets each finished record.
-    ProgressReport(std::function<double()> simulatedNow, std::function<void(const LevelRecord&)> onLevel);
+    /// `simulatedNow` gives the run's simulated seconds; `onLevel` gets each finished record;
+    /// `picksSoFar`, when given, counts the player's picks in the level list.
+    ProgressReport(std::function<double()> simulatedNow, std::function<void(const LevelRecord&)> onLevel,
+                   std::function<int()> picksSoFar = {});
     ProgressReport(const ProgressReport&) = delete;
     ProgressReport& operator=(const ProgressReport&) = delete;
 
@@ -74,6 +78,9 @@ private:
 
     std::function<double()> simulatedNow_;
     std::function<void(const LevelRecord&)> onLevel_;
+    std::function<int()> picksSoFar_;
+    /// Picks counted when the last level started.
+    int picksAtStart_ = 0;
     engine::Subscription subscription_;
     std::optional<LevelRecord> current_;
     double startedAt_ = 0;

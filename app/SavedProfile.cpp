@@ -14,19 +14,18 @@ namespace racer {
 std::string SavedProfileLine() {
     const auto saved = game::FileData::Load<game::GameData>(Base::DataManagerBase::SAVEFILE);
     if (!saved || !saved->userData) return "saved profile: none (the save file is missing or cannot be read)";
-    int levels = 0, finished = 0, stars = 0;
+    int levels = 0, finished = 0;
     for (const auto& stage : saved->stageDatas) {
         if (!stage) continue;
         for (const auto& level : stage->saveLevels) {
             if (!level) continue;
             ++levels;
             finished += level->currentRank() > 0;
-            stars += level->currentRank();
         }
     }
     const game::UserData& user = *saved->userData;
-    return fmt::format("saved profile: Cash {}, Token {}, level point {}, levels finished {} of {} (stars {})",
-                       user.totalSoftCurrency(), user.totalHardCurrency(), user.levelPoint(), finished, levels, stars);
+    return fmt::format("saved profile: Cash {}, Token {}, level point {}, levels finished {} of {}",
+                       user.totalSoftCurrency(), user.totalHardCurrency(), user.levelPoint(), finished, levels);
 }
 
 } // namespace racer

@@ -5,7 +5,7 @@
 
 namespace racer {
 
-/// "saved profile: Cash 930, Token 0, level point 0.5, levels finished 3 of 24 (stars 7)", or why it cannot be read.
+/// "saved profile: Cash 930, Token 0, level point 0.5, levels finished 3 of 24", or why it cannot be read.
 std::string SavedProfileLine();
 
 } // namespace racer

@@ -1,5 +1,6 @@
 #include "scenes/StartScene.h"
 
+#include "data/config/GameConfig.h"
 #include "data/content/ContentLoader.h"
 #include "data/managers/DataManager.h"
 #include "data/managers/GameManager.h"
@@ -32,7 +33,7 @@ namespace game {
 
 namespace {
 
-/// Unscaled seconds from entering Next to the request of the next race: one frame.
+/// Unscaled seconds from entering Next to the request of the state after it: one frame.
 constexpr float kNextRaceDelaySeconds = 0.01f;
 
 engine::GameObject* ManagerObject(const char* name) {
@@ -78,16 +79,29 @@ GameManagerSteps ServiceSteps() {
     return steps;
 }
 
-/// The game state and the result screen's next button: entering Next starts
-/// the next race (nothing else reacts to it). The race is requested a frame
-/// later, once every listener has heard of Next: a request made while Next is
-/// still being announced would reach the later listeners before Next does.
+/// Where the result screen's next button leads: in the quick flow straight to
+/// the next race (the result screen has advanced the current level); in the
+/// stage-list flow back to the menu, whose level list offers the next level.
+void LeaveResultScreen() {
+    const GameConfig* config = DataManager::GameConfig.get();
+    if (config && config->gameFlowMode() == GameFlowMode::StageList) {
+        Base::GameStateManager::Main();
+    } else {
+        Base::GameStateManager::Init();
+    }
+}
+
+/// The game state and the result screen's next button: entering Next leaves
+/// the result screen (nothing else reacts to it). The next state is requested
+/// a frame later, once every listener has heard of Next: a request made while
+/// Next is still being announced would reach the later listeners before Next
+/// does.
 void PlaceGameState() {
     engine::GameObject* object = ManagerObject("GameStateManager");
     object->AddComponent<Base::GameStateManager>();
     auto* nextRace = object->AddComponent<DelayEvent>();
     nextRace->delay = kNextRaceDelaySeconds;
-    nextRace->action.AddBinding(object, std::string(Base::GameStateManager::StaticTypeName()), "SetInit");
+    nextRace->action.AddListener(LeaveResultScreen);
     auto* next = object->AddComponent<Base::GameStateListener>();
     next->state = Base::GameState::Next;
     next->onStateChanged.AddBinding(object, std::string(DelayEvent::StaticTypeName()), "DoAction");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds (Release) and plays the game on the shipped data: racer
-# boots the start scene and a scripted player plays three levels through the
-# menus, races and end-of-race screens, prints a line per level, a summary and
+# boots the start scene and a scripted player plays three levels (the
+# first-time race at once, then each level picked in the menu's level list)
+# through the races and end-of-race screens, prints a line per level, a summary and
 # the profile saved in the data folder (the next run continues from it).
 # Arguments go to racer (see `racer --help`).
 set -euo pipefail

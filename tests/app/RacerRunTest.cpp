@@ -1,7 +1,7 @@
-// Whole runs of racer from boot on fresh data folders: the first level of
-// each mode played to its end, the save read back matching
-// what the progress lines reported, a second run going on from it, and the
-// same seed giving the same run.
+// Whole runs of racer from boot on fresh data folders, through the menus and
+// the level list: the first level of each mode played to its end, the save
+// read back matching what the progress lines reported, a second run going on
+// from it, every shipped level finished, and the same seed giving the same run.
 #include "data/managers/GameData.h"
 #include "data/managers/SaveSchema.h"
 #include "data/profile/UserData.h"
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -47,13 +48,13 @@ RacerOutput Racer(const std::string& args) {
 /// One progress line, read back.
 struct Level {
     std::string id, mode, end;
-    int stars = 0, reward = 0, cash = 0, token = 0;
+    int rank = 0, reward = 0, cash = 0, token = 0;
     float levelPoint = 0;
 };
 
 std::vector<Level> Levels(const RacerOutput& run) {
     static const std::regex line(
-        R"(^level \d+ (\S+) (\w+): (Complete|GameOver|failed to load)(, place \d+)?(, score -?[\d.]+)?, stars (\d), )"
+        R"(^level \d+ (\S+) (\w+): (Complete|GameOver|failed to load)(, place \d+)?(, score -?[\d.]+)?, rank (\d), )"
         R"(reward ([+-]\d+) Cash( [+-]\d+ Token)?, then Cash (-?\d+), Token (-?\d+), level point ([-\d.e]+); )"
         R"([\d.]+ s simulated, [\d.]+ s wall$)");
     std::vector<Level> levels;
@@ -68,6 +69,16 @@ std::vector<Level> Levels(const RacerOutput& run) {
     return levels;
 }
 
+/// The levels the summary says were picked in the level list, -1 without a summary.
+int Picks(const RacerOutput& run) {
+    static const std::regex summary(R"(^racer: \d+ levels played \(.*; (\d+) picked in the level list\))");
+    for (const std::string& text : run.lines) {
+        std::smatch m;
+        if (std::regex_search(text, m, summary)) return std::stoi(m[1]);
+    }
+    return -1;
+}
+
 std::string DataDirArg(const testing_support::TempDir& dir) { return "--data-dir " + dir.path().string(); }
 
 std::shared_ptr<game::GameData> Saved(const testing_support::TempDir& dir) {
@@ -76,17 +87,35 @@ std::shared_ptr<game::GameData> Saved(const testing_support::TempDir& dir) {
     return game::FileData::Load<game::GameData>(engine::Application::identifier());
 }
 
-TEST(RacerRunTest, PlaysAFirstLevelOfEachModeFromBootAndTheNextRunGoesOn) {
+/// The saved levels in list order.
+std::vector<std::shared_ptr<game::StageLevelData>> SavedLevels(const game::GameData& saved) {
+    std::vector<std::shared_ptr<game::StageLevelData>> levels;
+    for (const auto& stage : saved.stageDatas) {
+        for (const auto& level : stage->saveLevels) levels.push_back(level);
+    }
+    return levels;
+}
+
+constexpr const char* kFirstTimeLevel = "track_1_1";
+
+// A new player's first-time race starts at once (the game does not count it:
+// its level stays unfinished); every later level is picked in the level list.
+TEST(RacerRunTest, PlaysTheFirstLevelOfEachModeThroughTheMenusAndTheNextRunGoesOn) {
     testing_support::TempDir data;
-    const RacerOutput first = Racer("--levels 6 --seed 3 " + DataDirArg(data));
+    const RacerOutput first = Racer("--levels 7 --seed 3 " + DataDirArg(data));
     ASSERT_EQ(first.status, 0) << (first.lines.empty() ? "" : first.lines.back());
     const std::vector<Level> levels = Levels(first);
-    ASSERT_EQ(levels.size(), 6u);
-    std::set<std::string> modes;
-    for (const Level& level : levels) {
-        EXPECT_NE(level.end, "failed to load") << level.id;
-        modes.insert(level.mode);
+    ASSERT_EQ(levels.size(), 7u);
+    EXPECT_EQ(Picks(first), 6) << "every level after the first-time race";
+    EXPECT_EQ(levels[0].id, kFirstTimeLevel);
+    EXPECT_EQ(levels[0].rank, 0) << "the first-time race is not counted";
+    std::set<std::string> ids, modes;
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        ids.insert(levels[i].id);
+        modes.insert(levels[i].mode);
     }
+    for (const Level& level : levels) EXPECT_NE(level.end, "failed to load") << level.id;
+    EXPECT_EQ(ids.size(), 6u) << "six different levels picked";
     EXPECT_EQ(modes.size(), 6u) << "the first levels cover every mode";
 
     const auto saved = Saved(data);
@@ -95,36 +124,44 @@ TEST(RacerRunTest, PlaysAFirstLevelOfEachModeFromBootAndTheNextRunGoesOn) {
     EXPECT_EQ(saved->userData->totalSoftCurrency(), last.cash);
     EXPECT_EQ(saved->userData->totalHardCurrency(), last.token);
     EXPECT_FLOAT_EQ(saved->userData->levelPoint(), last.levelPoint);
-    std::map<std::string, int> stars;
-    for (const Level& level : levels) stars[level.id] = level.stars;
-    for (const auto& stage : saved->stageDatas) {
-        for (const auto& level : stage->saveLevels) {
-            if (stars.contains(level->id)) {
-                EXPECT_EQ(level->currentRank(), stars[level->id]) << level->id;
-            }
+    std::map<std::string, int> ranks;
+    for (const Level& level : levels) ranks[level.id] = level.rank;
+    const auto savedLevels = SavedLevels(*saved);
+    for (const auto& level : savedLevels) {
+        if (ranks.contains(level->id)) {
+            EXPECT_EQ(level->currentRank(), ranks[level->id]) << level->id;
         }
     }
+    const auto unfinished = std::find_if(savedLevels.begin(), savedLevels.end(),
+                                         [](const auto& level) { return level->currentRank() == 0; });
+    ASSERT_NE(unfinished, savedLevels.end());
 
     const RacerOutput second = Racer("--levels 1 --seed 4 " + DataDirArg(data));
     ASSERT_EQ(second.status, 0);
     const std::vector<Level> more = Levels(second);
     ASSERT_EQ(more.size(), 1u);
+    EXPECT_EQ(Picks(second), 1) << "a returning player starts in the menu";
     EXPECT_EQ(more[0].cash - more[0].reward, last.cash) << "the second run starts from the saved profile";
-    EXPECT_FALSE(stars.contains(more[0].id) && stars[more[0].id] > 0) << "it plays a level not yet finished";
+    EXPECT_EQ(more[0].id, (*unfinished)->id) << "it plays the first level not yet finished";
+    EXPECT_NE(more[0].id, kFirstTimeLevel);
 }
 
 TEST(RacerRunTest, PlaysEveryShippedLevelToItsEnd) {
     testing_support::TempDir data;
-    const RacerOutput run = Racer("--levels 24 --seed 5 " + DataDirArg(data));
+    const RacerOutput run = Racer("--levels 26 --seed 5 " + DataDirArg(data));
     ASSERT_EQ(run.status, 0) << (run.lines.empty() ? "" : run.lines.back());
     const std::vector<Level> levels = Levels(run);
-    ASSERT_EQ(levels.size(), 24u);
+    ASSERT_EQ(levels.size(), 26u);
     std::set<std::string> ids;
     for (const Level& level : levels) {
         EXPECT_NE(level.end, "failed to load") << level.id;
         ids.insert(level.id);
     }
-    EXPECT_EQ(ids.size(), 24u) << "each level once";
+    // The first-time race and a lost level are played again.
+    EXPECT_EQ(ids.size(), 24u) << "every level";
+    const auto saved = Saved(data);
+    ASSERT_NE(saved, nullptr);
+    for (const auto& level : SavedLevels(*saved)) EXPECT_GT(level->currentRank(), 0) << level->id << " finished";
 }
 
 /// The run's lines with the wall-clock figures taken out.

@@ -115,7 +115,7 @@ TEST_P(ScriptedPlayerCase, LeavesTheResultScreenWithThePaymentReported) {
     EXPECT_GT(record.cashEarned, 0);
     EXPECT_EQ(record.cash, game::CurrencyManager::TotalSoft());
     EXPECT_EQ(record.cash - cashBefore, record.cashEarned);
-    EXPECT_EQ(record.stars, level->currentRank());
+    EXPECT_EQ(record.rank, level->currentRank());
     world->Seconds(2);
     EXPECT_EQ(lines, 1) << "one level, one line";
 }
@@ -133,7 +133,7 @@ TEST(LevelLineTest, SaysWhatEachLevelGave) {
     race.mode = game::GameMode::Pvp;
     race.endState = GameState::Complete;
     race.place = 1;
-    race.stars = 3;
+    race.rank = 1;
     race.cashEarned = 330;
     race.cash = 930;
     race.levelPoint = 0.5f;
@@ -149,16 +149,16 @@ TEST(LevelLineTest, SaysWhatEachLevelGave) {
     broken.endState = GameState::None;
     broken.place.reset();
     broken.cashEarned = 0;
-    broken.stars = 0;
+    broken.rank = 0;
     const std::pair<racer::LevelRecord, std::string> table[] = {
         {race,
-         "level 2 track_1_2 Pvp: Complete, place 1, stars 3, reward +330 Cash, then Cash 930, Token 0, level "
+         "level 2 track_1_2 Pvp: Complete, place 1, rank 1, reward +330 Cash, then Cash 930, Token 0, level "
          "point 0.5; 48.2 s simulated, 0.50 s wall"},
         {run,
-         "level 2 track_1_2 Time: Complete, score 41.3, stars 3, reward +330 Cash +5 Token, then Cash 930, Token "
+         "level 2 track_1_2 Time: Complete, score 41.3, rank 1, reward +330 Cash +5 Token, then Cash 930, Token "
          "5, level point 0.5; 48.2 s simulated, 0.50 s wall"},
         {broken,
-         "level 2 track_1_2 Pvp: failed to load, stars 0, reward +0 Cash, then Cash 930, Token 0, level point "
+         "level 2 track_1_2 Pvp: failed to load, rank 0, reward +0 Cash, then Cash 930, Token 0, level point "
          "0.5; 48.2 s simulated, 0.50 s wall"},
     };
     for (const auto& [record, line] : table) EXPECT_EQ(racer::FormatLevelLine(record), line);

@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/FakeRemoteConfig.h"
 #include "engine/widgets/UiQuery.h"
+#include "framework/uianim/UIAnim.h"
 #include "framework/core/GameStateManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/StartScene.h"
+#include "scenes/prefabs/PressableNames.h"
 #include "services/analytics/FirebaseManager.h"
 #include "ui/common/UILoading.h"
 #include "ui/race/UIPerfectToast.h"
@@ -37,28 +39,60 @@ TEST(StartSceneTest, BootsToTheMenuWithThePersistentManagersAndTheSharedScreens)
     }
 }
 
-TEST(StartSceneTest, ResultScreensNextLeadsToTheNextRace) {
-    GameBoot game;
-    ASSERT_TRUE(game.BootToMenu());
-    Base::GameStateManager::Next();
-    EXPECT_EQ(Base::GameStateManager::CurrentState(), GameState::Next) << "every listener hears Next first";
-    game.Frames(2);
-    EXPECT_EQ(Base::GameStateManager::CurrentState(), GameState::Init);
-    game.Seconds(1.0f);
-    EXPECT_EQ(GameBoot::ActiveScene(), game::kGamePlayScene);
-    EXPECT_EQ(game::GameManager::instance->playSceneIndex, 1);
+/// A level ended and its result screen left by Next, in each flow.
+struct NextCase {
+    const char* name;
+    game::GameFlowMode flow;
+    GameState after;
+    const char* scene;
+    /// Race scenes loaded once the next state is reached.
+    int raceLoads;
+};
+
+TEST(StartSceneTest, ResultScreensNextLeadsToTheNextRaceOrBackToTheMenuByTheFlow) {
+    const NextCase cases[] = {
+        {"quick", game::GameFlowMode::Quick, GameState::Init, game::kGamePlayScene, 2},
+        {"stage list", game::GameFlowMode::StageList, GameState::Main, game::kMenuScene, 1},
+    };
+    for (const NextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameBoot game;
+        ASSERT_TRUE(game.BootToMenu());
+        game::DataManager::GameConfig->SetGameFlowMode(c.flow);
+        Base::GameStateManager::Init();
+        ASSERT_TRUE(game.RunUntil(GameState::Play, 30.0f));
+        Base::GameStateManager::Complete();
+        ASSERT_TRUE(game.RunUntilShown(game::names::kResultNext, 30.0f));
+        game.Seconds(0.5f);
+        const std::size_t before = game.states.size();
+        ASSERT_TRUE(engine::UiQuery::Press(game::names::kResultNext));
+        for (int frame = 0; frame < 100 && game.states.size() < before + 2; ++frame) game.Frames(1);
+        const std::vector<GameState> after = game.StateList();
+        EXPECT_EQ(std::vector<GameState>(after.begin() + static_cast<long>(before), after.end()),
+                  (std::vector<GameState>{GameState::Next, c.after}))
+            << "every listener hears Next first";
+        game.Seconds(2.0f);
+        EXPECT_EQ(GameBoot::ActiveScene(), c.scene);
+        EXPECT_EQ(game::GameManager::instance->playSceneIndex, c.raceLoads);
+        if (c.after == GameState::Main) {
+            ASSERT_TRUE(game.RunUntilShown(game::names::kMainMenu, 3.0f));
+            auto* menu = engine::GameObject::Find(game::names::kMainMenu)->GetComponent<Base::UIAnim>();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->status(), Base::UIAnimStatus::IsShow);
+        }
+    }
 }
 
 TEST(StartSceneTest, AFetchThatAnswersAfterItsTimeOutChangesNothing) {
     GameBoot game;
-    game.fakes.remoteConfig->fetchScript =
-        engine::FetchScript::Success({{"carCount", "6"}, {"gameFlowMode", "1"}}, engine::AnswerTiming::After(3.0));
+    game.fakes.remoteConfig->fetchScript = engine::FetchScript::Success(
+        {{"carCount", "6"}, {"gameFlowMode", "0"}}, engine::AnswerTiming::After(3.0));
     ASSERT_TRUE(game.Boot());
-    ASSERT_TRUE(game.RunUntil(GameState::Init, 10.0f)) << "the shipped Quick flow stays in force";
+    ASSERT_TRUE(game.RunUntil(GameState::Init, 10.0f)) << "the shipped first play stays in force";
     game.Seconds(5.0f);
     EXPECT_EQ(Base::FirebaseManager::RemoteStatus, Base::FirebaseStatus::TimeOut);
     EXPECT_EQ(game::DataManager::GameConfig->carCount(), 4) << "the shipped value";
-    EXPECT_EQ(game::DataManager::GameConfig->gameFlowMode(), game::GameFlowMode::Quick);
+    EXPECT_EQ(game::DataManager::GameConfig->gameFlowMode(), game::GameFlowMode::StageList);
 }
 
 TEST(StartSceneTest, TheMenusRaceStartInTheQuickFlowShowsTheLoadingScreenThenStartsARace) {

@@ -101,6 +101,8 @@ std::shared_ptr<game::StageLevelData> SavedLevel(const game::GameData& saved, co
 }
 
 TEST_F(EndOfRaceTest, AWonRaceGoesThroughTheRewardToTheResultPaysOnceAndMovesOn) {
+    // The quick flow: the result screen moves the current level on.
+    game::DataManager::GameConfig->SetGameFlowMode(game::GameFlowMode::Quick);
     Race();
     ASSERT_TRUE(world->RunUntil(GameState::Complete, kLevelSeconds));
     world->Seconds(1.0f);

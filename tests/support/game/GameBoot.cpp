@@ -100,8 +100,8 @@ bool GameBoot::RunUntilShown(const std::string& name, float seconds) {
 }
 
 bool GameBoot::BootToMenu(float seconds) {
-    // A returning player in the stage-list flow, as the remote configuration says.
-    fakes.remoteConfig->fetchScript = engine::FetchScript::Success({{"FTUEPlay", "false"}, {"gameFlowMode", "1"}});
+    // The shipped stage-list flow without the first-time race, as the remote configuration says.
+    fakes.remoteConfig->fetchScript = engine::FetchScript::Success({{"FTUEPlay", "false"}});
     return Boot() && RunUntilActive(game::kMenuScene, seconds);
 }
 

@@ -44,11 +44,11 @@ public:
     bool RunUntil(Base::GameState state, float seconds);
     /// Runs frames until an active object named `name` exists or `seconds` pass.
     bool RunUntilShown(const std::string& name, float seconds);
-    /// Boots and runs until the menu scene is loaded and active (StageList flow,
-    /// a returning player; `seconds` at most).
+    /// Boots and runs until the menu scene is loaded and active (the shipped
+    /// stage-list flow with no first-time race; `seconds` at most).
     bool BootToMenu(float seconds = 10.0f);
-    /// Boots and runs until the race scene is loaded and active (the shipped
-    /// Quick flow, a new player; `seconds` at most).
+    /// Boots and runs until the race scene is loaded and active (a new
+    /// player's first-time race; `seconds` at most).
     bool BootToRace(float seconds = 10.0f);
     std::vector<Base::GameState> StateList() const;
     /// When `state` was first entered (unscaled seconds), -1 when it never was.

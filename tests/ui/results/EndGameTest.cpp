@@ -258,6 +258,8 @@ const PaymentCase PaymentCases[] = {
 TEST_P(PaymentTest, PaysOnceAndLeavesAfterTheHide) {
     const PaymentCase& c = GetParam();
     game::DataManager::GameConfig->reviceType = GameState::None;
+    // The quick flow: the result screen moves the current level on.
+    game::DataManager::GameConfig->SetGameFlowMode(game::GameFlowMode::Quick);
     profile->SetTotalPlay(c.firstPlay ? 1 : 4);
     const auto played = game::DataManager::StageDatas->currentLevel();
     End(GameState::Complete);
