@@ -80,8 +80,12 @@ void ProgressReport::OnStateChanged(GameState state) {
         Start();
         break;
     case GameState::Next:
-    case GameState::Main:
         if (current_ && !leftAt_) leftAt_ = simulatedNow_();
+        break;
+    case GameState::Main:
+        // Back in the menu everything the level pays has been paid; what the
+        // player buys or is given there is not the level's.
+        if (current_) Finish();
         break;
     default: break;
     }

@@ -4,8 +4,9 @@
 // its end state (`Complete` or `GameOver`; a revive continues the same level)
 // to the moment the player leaves the result screen; the record is closed
 // and its line printed once the payment's coins have landed (a few seconds
-// later, or at once when the next level starts). A race that went back to the menu
-// without an end state is a level that failed to load.
+// later, or at once when the next level starts or the menu opens). A race
+// that went back to the menu without an end state is a level that failed to
+// load.
 #include "data/stages/GameMode.h"
 #include "engine/events/Subscription.h"
 #include "framework/core/GameState.h"

@@ -126,6 +126,22 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ScriptedPlayerCase,
                                          Case{"WreckedVideosFail", 3, true, true}),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// The first-time vehicle choice in the menu costs Cash: it is the player's
+// purchase there, not a loss of the level just played.
+TEST_F(ScriptedPlayerTest, ALevelLeftForTheMenuClosesThereSoTheMenusPurchasesAreNotItsReward) {
+    Base::GameStateManager::Init();
+    Base::GameStateManager::Complete();
+    game::CurrencyManager::AddSoft(300);
+    Base::GameStateManager::Next();
+    Base::GameStateManager::Main();
+    ASSERT_EQ(lines, 1) << "closed on entering the menu";
+    game::CurrencyManager::AddSoft(-200);
+    world->Seconds(racer::ProgressReport::kSettleSeconds + 1);
+    report->Tick();
+    ASSERT_EQ(report->levels().size(), 1u);
+    EXPECT_EQ(report->levels().front().cashEarned, 300);
+}
+
 TEST(LevelLineTest, SaysWhatEachLevelGave) {
     racer::LevelRecord race;
     race.number = 2;

@@ -33,7 +33,7 @@ TEST(StartSceneTest, BootsToTheMenuWithThePersistentManagersAndTheSharedScreens)
     ASSERT_TRUE(game::GameManager::instance);
     EXPECT_EQ(game::GameManager::instance->idleScene, game::kMenuScene);
     EXPECT_TRUE(game::DataManager::IsLoaded);
-    EXPECT_EQ(game::DataManager::GameConfig->gameFlowMode(), game::GameFlowMode::StageList) << "the remote value";
+    EXPECT_EQ(game::DataManager::GameConfig->gameFlowMode(), game::GameFlowMode::StageList) << "the shipped flow";
     for (const char* name : {game::kUiRoot, "GameStateManager", "FirebaseManager", "SceneHelper"}) {
         EXPECT_NE(engine::GameObject::Find(name), nullptr) << name;
     }
