@@ -1,14 +1,40 @@
 #include "framework/core/GameStateManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/ActionList.h"
+
+#include <deque>
+#include <functional>
 
 namespace Base {
 
 namespace {
 
 engine::Ref<GameStateManager> g_instance;
+
+/// Requests made while another request is being carried out (its changes
+/// announced), kept in order until that request has ended.
+struct PendingRequests {
+    bool running = false;
+    std::deque<std::function<void()>> queue;
+};
+
+PendingRequests& Pending() {
+    static PendingRequests pending;
+    static const bool registered = [] {
+        engine::ProcessState::Register("Base::GameStateManager requests", [] { pending = {}; });
+        return true;
+    }();
+    (void)registered;
+    return pending;
+}
+
+/// Stores the payload of a request in the live manager, if any.
+void StoreData(std::any payload) {
+    if (GameStateManager* m = GameStateManager::instance()) m->data = std::move(payload);
+}
 
 std::any ToAny(const engine::ActionArgument& argument) {
     return std::visit(
@@ -74,17 +100,47 @@ GameState GameStateManager::Last() {
 }
 
 void GameStateManager::SetCurrentState(GameState state) {
+    Run([state] { ChangeState(state); });
+}
+
+void GameStateManager::ChangeState(GameState state) {
     GameStateManager* m = instance();
     if (!m || m->current == state) return;
     m->last = m->current;
     m->current = state;
     engine::Log::Info("StateChanged: " + GameStateName(m->last) + " --> " + GameStateName(m->current));
-    // Copies, so a handler that changes the state again does not change what
-    // the later handlers of this notification see.
+    // Copies, so a handler that changes the manager directly does not change
+    // what the later handlers of this notification see.
     const GameState current = m->current;
     const GameState last = m->last;
     const std::any payload = m->data;
     OnGameStateChanged.Invoke(current, last, payload);
+}
+
+void GameStateManager::Run(std::function<void()> request) {
+    PendingRequests& pending = Pending();
+    if (pending.running) {
+        // Every listener hears the change being announced before the next one.
+        pending.queue.push_back(std::move(request));
+        return;
+    }
+    pending.running = true;
+    // A handler that throws ends the announcement; the requests it caused are dropped.
+    struct EndOfRun {
+        PendingRequests& pending;
+        bool finished = false;
+        ~EndOfRun() {
+            pending.running = false;
+            if (!finished) pending.queue.clear();
+        }
+    } end{pending};
+    request();
+    while (!pending.queue.empty()) {
+        const std::function<void()> next = std::move(pending.queue.front());
+        pending.queue.pop_front();
+        next();
+    }
+    end.finished = true;
 }
 
 GameStateManager& GameStateManager::Require() {
@@ -94,25 +150,32 @@ GameStateManager& GameStateManager::Require() {
 }
 
 void GameStateManager::Request(GameState state, std::any payload) {
-    Require().data = std::move(payload);
-    SetCurrentState(state);
+    Require();
+    Run([state, payload = std::move(payload)]() mutable {
+        StoreData(std::move(payload));
+        ChangeState(state);
+    });
 }
 
 void GameStateManager::Main(bool force, std::any data) {
-    GameStateManager& m = Require();
-    if (force) SetCurrentState(GameState::None);
-    m.data = std::move(data);
-    SetCurrentState(GameState::Main);
+    Require();
+    // One request: both changes are announced before any request they cause.
+    Run([force, payload = std::move(data)]() mutable {
+        if (force) ChangeState(GameState::None);
+        StoreData(std::move(payload));
+        ChangeState(GameState::Main);
+    });
 }
 
 void GameStateManager::Load(std::any data) { Request(GameState::Load, std::move(data)); }
 void GameStateManager::Init(std::any data) { Request(GameState::Init, std::move(data)); }
 
 void GameStateManager::Ready(std::any data) {
-    GameStateManager* m = instance();
-    if (!m) return;
-    m->data = std::move(data);
-    SetCurrentState(GameState::Ready);
+    if (!instance()) return;
+    Run([payload = std::move(data)]() mutable {
+        StoreData(std::move(payload));
+        ChangeState(GameState::Ready);
+    });
 }
 
 void GameStateManager::Play(std::any data) { Request(GameState::Play, std::move(data)); }

@@ -8,6 +8,7 @@
 #include "framework/core/GameState.h"
 
 #include <any>
+#include <functional>
 #include <stdexcept>
 
 namespace Base {
@@ -39,7 +40,9 @@ public:
     /// The current state, or None without a manager.
     static GameState CurrentState();
     /// Changes the state and notifies; a repeat of the current state, or no
-    /// manager, does nothing.
+    /// manager, does nothing. Like every request, one made while a change is
+    /// being announced waits until that announcement (and the requests queued
+    /// before it) has ended; requests then run whole, in the order made.
     static void SetCurrentState(GameState state);
     /// The previous state, or None without a manager.
     static GameState Last();
@@ -82,6 +85,10 @@ public:
 private:
     static GameStateManager& Require();
     static void Request(GameState state, std::any payload);
+    /// Carries out `request` now, or queues it behind the request in progress.
+    static void Run(std::function<void()> request);
+    /// Sets the state and announces it, at once.
+    static void ChangeState(GameState state);
 };
 
 } // namespace Base

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <stdexcept>
+
 using Base::GameState;
 using Base::GameStateManager;
 using namespace engine;
@@ -114,6 +118,95 @@ TEST_F(GameStateTest, EveryRequestReachesItsState) {
     }
     EXPECT_EQ(Base::GameStateName(GameState::Other), "Other");
     EXPECT_EQ(Base::GameStateName(static_cast<GameState>(17)), "17");
+}
+
+namespace {
+
+/// A listener subscribed before the journal that makes further requests when
+/// it hears a state, as a game component's state reaction would.
+class Requester {
+public:
+    Requester() {
+        token_ = GameStateManager::OnGameStateChanged.Subscribe([this](GameState current, GameState, const std::any&) {
+            heard.push_back(current);
+            const auto found = reactions.find(current);
+            if (found == reactions.end()) return;
+            const auto reaction = std::move(found->second);
+            reactions.erase(found);
+            reaction();
+        });
+    }
+    std::map<GameState, std::function<void()>> reactions;
+    std::vector<GameState> heard;
+
+private:
+    engine::Subscription token_;
+};
+
+} // namespace
+
+TEST_F(GameStateTest, RequestsMadeDuringAnAnnouncementWaitForItsEndInTheOrderMade) {
+    struct Case {
+        const char* name;
+        std::map<GameState, std::function<void()>> reactions;
+        std::vector<Notification> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a request heard by a later listener after its cause",
+         {{GameState::Init, [] { GameStateManager::Ready(2); }}},
+         {{GameState::Init, GameState::Main, 1}, {GameState::Ready, GameState::Init, 2}}},
+        {"a chain of two nested requests",
+         {{GameState::Init, [] { GameStateManager::Ready(2); }}, {GameState::Ready, [] { GameStateManager::Play(3); }}},
+         {{GameState::Init, GameState::Main, 1},
+          {GameState::Ready, GameState::Init, 2},
+          {GameState::Play, GameState::Ready, 3}}},
+        {"two requests of one announcement, first come first announced",
+         {{GameState::Init,
+           [] {
+               GameStateManager::Ready(2);
+               GameStateManager::SetCurrentState(GameState::Play);
+           }}},
+         {{GameState::Init, GameState::Main, 1},
+          {GameState::Ready, GameState::Init, 2},
+          {GameState::Play, GameState::Ready, 2}}},
+        {"a forced Main announced whole",
+         {{GameState::Init, [] { GameStateManager::Main(true, 4); }},
+          {GameState::None, [] { GameStateManager::Next(5); }}},
+         {{GameState::Init, GameState::Main, 1},
+          {GameState::None, GameState::Init, 1},
+          {GameState::Main, GameState::None, 4},
+          {GameState::Next, GameState::Main, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameStateManager* manager = MakeManager();
+        GameStateManager::Main();
+        Requester requester;
+        requester.reactions = c.reactions;
+        StateJournal journal;
+        GameStateManager::Init(1);
+        EXPECT_EQ(journal.entries, c.expected);
+        std::vector<GameState> heardByJournal;
+        for (const Notification& n : journal.entries) heardByJournal.push_back(n.current);
+        EXPECT_EQ(requester.heard, heardByJournal);
+        EXPECT_EQ(GameStateManager::CurrentState(), c.expected.back().current);
+        DestroyImmediate(manager->gameObject());
+    }
+}
+
+TEST_F(GameStateTest, AHandlerThatThrowsDropsTheRequestsItsAnnouncementQueued) {
+    MakeManager();
+    Requester requester;
+    requester.reactions[GameState::Init] = [] {
+        GameStateManager::Ready();
+        throw std::runtime_error("handler failed");
+    };
+    EXPECT_THROW(GameStateManager::Init(), std::runtime_error);
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::Init);
+    // The next request outside an announcement runs at once again.
+    GameStateManager::Play();
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::Play);
+    EXPECT_EQ(requester.heard, (std::vector<GameState>{GameState::Init, GameState::Play}));
 }
 
 TEST_F(GameStateTest, HandlersMayUnsubscribeOrDestroyOtherListenersDuringANotification) {
