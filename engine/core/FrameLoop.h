@@ -34,6 +34,10 @@ public:
     virtual void OnLateFrame() {}
     /// Before a scene's objects are destroyed.
     virtual void OnSceneUnloading(Scene&) {}
+    /// After `object` (with its children) moved out of scene `from` into its
+    /// current one: parented under an object of another scene, or moved as a
+    /// root (objects kept across scene loads).
+    virtual void OnObjectChangedScene(GameObject& /*object*/, Scene& /*from*/) {}
 };
 
 class FrameLoop {

@@ -157,6 +157,16 @@ void LifecycleDriver::MoveToScene(GameObject& object, Scene* to) {
     list.erase(it);
     object.scene_ = to;
     to->roots_.push_back(std::move(moved));
+    ChangedScene(object, from);
+}
+
+void LifecycleDriver::ChangedScene(GameObject& object, Scene* from) {
+    FrameLoop* loop = FrameLoop::Current();
+    if (!loop || !from || object.scene() == from) return;
+    Ref<GameObject> alive(&object);
+    loop->ForEachSystem([&](EngineSystem& system) {
+        if (alive) system.OnObjectChangedScene(object, *from);
+    });
 }
 
 } // namespace engine

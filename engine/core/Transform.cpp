@@ -196,6 +196,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else if (wasActive && !nowActive) {
         LifecycleDriver::Deactivate(*self);
     }
+    LifecycleDriver::ChangedScene(*self, scene);
 }
 
 void Transform::DetachChildren() {

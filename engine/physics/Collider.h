@@ -67,6 +67,7 @@ private:
     Vector3 center_{};
     PhysicsMaterial material_{};
     std::uint64_t order_ = 0;
+    std::uint64_t orderWorld_ = 0; // id of the world whose count `order_` is from
     PhysicsWorld* world_ = nullptr; // the world holding its standalone object, if any
 };
 

@@ -46,6 +46,17 @@ void PhysicsSystem::OnFixedStep(float dt) {
     for (std::size_t i = 0; i < worlds_.size(); ++i) worlds_[i].world->Step(dt);
 }
 
+void PhysicsSystem::OnObjectChangedScene(GameObject& object, Scene&) {
+    PhysicsWorld* target = WorldFor(object.scene(), false);
+    bool released = false;
+    for (auto& entry : worlds_) {
+        if (entry.world.get() != target) released = entry.world->ReleaseSubtree(object) || released;
+    }
+    if (!released) return;
+    if (!target) target = WorldFor(object.scene(), true);
+    if (target) target->AdoptSubtree(object);
+}
+
 void PhysicsSystem::OnSceneUnloading(Scene& scene) {
     for (auto& entry : worlds_) {
         if (entry.scene.get() == &scene) entry.unloading = true;

@@ -1,8 +1,9 @@
 #pragma once
 // The engine system that owns one physics world per scene and steps them
 // after FixedUpdate, in the order the worlds were created. A body or collider
-// joins the world of the scene its object is in when it is enabled; a world
-// goes once its scene was unloaded and its last member left.
+// joins the world of the scene its object is in when it is enabled, and
+// follows its object when that moves to another scene; a world goes once its
+// scene was unloaded and its last member left.
 #include "engine/base/Object.h"
 #include "engine/core/FrameLoop.h"
 
@@ -34,6 +35,8 @@ public:
 
     void OnFixedStep(float dt) override;
     void OnSceneUnloading(Scene& scene) override;
+    /// Moves the object's bodies and colliders into its new scene's world.
+    void OnObjectChangedScene(GameObject& object, Scene& from) override;
 
 private:
     struct Entry {

@@ -105,7 +105,7 @@ void PhysicsWorld::MarkDirty(Rigidbody& body) {
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
-    if (collider.order_ == 0) collider.order_ = NextOrder();
+    EnsureOrder(collider);
     Rigidbody* body = collider.attachedRigidbody();
     if (!collider.isTrigger() && body) {
         if (StateOf(*body)) {
@@ -236,7 +236,7 @@ void PhysicsWorld::BuildBody(BodyState& state) {
         if (c->isTrigger() || !c->isActiveAndEnabled() || c->attachedRigidbody() != &body) continue;
         auto built = c->CreateShape(c->transform()->lossyScale(), true);
         if (!built) continue;
-        if (c->order_ == 0) c->order_ = NextOrder();
+        EnsureOrder(*c);
         c->world_ = this;
         const Vector3 centre = c->transform()->TransformPoint(c->center());
         compound->addChildShape(ToBt(inverse * (centre - com), inverse * c->transform()->rotation()),

@@ -30,6 +30,7 @@ class btRigidBody;
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 struct BodyState;
 struct BulletParts;
@@ -83,6 +84,15 @@ public:
     /// The body's pose pushed into Bullet again after code moved it.
     void SyncBodyFromTransform(Rigidbody& body);
 
+    // An object moving to another scene takes its members along (PhysicsSceneMove.cpp).
+    /// Takes the bodies and colliders of `root`'s subtree out of this world,
+    /// without exit messages, each body keeping its velocities for the world
+    /// it joins next. Returns whether any of them was a member.
+    bool ReleaseSubtree(const GameObject& root);
+    /// Adds the switched-on bodies and colliders of `root`'s subtree that are
+    /// in no world (bodies first, so that their colliders become their parts).
+    void AdoptSubtree(const GameObject& root);
+
     BodyState* StateOf(const Rigidbody& body) const;
 
 private:
@@ -102,6 +112,10 @@ private:
     };
 
     std::uint64_t NextOrder() { return ++orderCounter_; }
+    /// Gives the collider an order of this world's count unless it has one
+    /// (an order from another world could equal one given here).
+    void EnsureOrder(Collider& collider);
+    static std::uint64_t NewWorldId();
     BodyState* StandaloneOf(const Collider& collider) const;
     void Insert(BodyState& state);
     void Extract(BodyState& state);
@@ -118,12 +132,15 @@ private:
     void Deliver(std::map<PairKey, Touch>& now);
     void DropPairsOf(const Collider& collider);
     void DropPairsOf(std::uint64_t colliderOrder);
+    /// Drops a released collider's pairs and its membership of this world.
+    void Forget(Collider& collider);
     Collider* ColliderOf(const BodyState& state, int part) const;
     std::vector<RaycastHit> NearestPerCollider(const std::vector<RawHit>& raw, Vector3 origin, Vector3 unit,
                                                float reach, std::uint32_t layerMask, bool hitTriggers,
                                                bool pointsGiven) const;
 
     std::unique_ptr<BulletParts> bt_;
+    const std::uint64_t id_ = NewWorldId(); // unique in the process, never reused
     std::uint64_t orderCounter_ = 0;
     std::map<std::uint64_t, std::unique_ptr<BodyState>> states_; // by creation order
     std::map<PairKey, Touch> touching_;

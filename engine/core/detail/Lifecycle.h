@@ -30,6 +30,8 @@ public:
     /// built (or the active scene).
     static void Adopt(std::unique_ptr<GameObject> object, Transform* parent);
     static void MoveToScene(GameObject& root, Scene* to);
+    /// Tells the loop's systems that `object` left scene `from` for another.
+    static void ChangedScene(GameObject& object, Scene* from);
     /// Runs a callback, logging anything it throws.
     template <typename F>
     static void Guard(Component& component, const char* what, F&& call);
