@@ -49,24 +49,6 @@ std::any ToAny(const engine::ActionArgument& argument) {
         argument);
 }
 
-const bool g_actionsRegistered = [] {
-    using engine::ActionArgument;
-    using engine::ActionRegistry;
-    ActionRegistry::Register<GameStateManager>(
-        "SetMain", [](GameStateManager& m, const ActionArgument& a) { m.SetMain(engine::ActionArgBool(a)); });
-    ActionRegistry::RegisterVoid<GameStateManager>("SetLoad", &GameStateManager::SetLoad);
-    ActionRegistry::RegisterVoid<GameStateManager>("SetInit", &GameStateManager::SetInit);
-    ActionRegistry::Register<GameStateManager>(
-        "SetReady", [](GameStateManager& m, const ActionArgument& a) { m.SetReady(ToAny(a)); });
-    ActionRegistry::RegisterVoid<GameStateManager>("SetPlay", &GameStateManager::SetPlay);
-    ActionRegistry::RegisterVoid<GameStateManager>("SetRestart", &GameStateManager::SetRestart);
-    ActionRegistry::Register<GameStateManager>(
-        "SetRevice", [](GameStateManager& m, const ActionArgument& a) { m.SetRevice(engine::ActionArgBool(a)); });
-    ActionRegistry::RegisterVoid<GameStateManager>("SetGameOver", &GameStateManager::SetGameOver);
-    ActionRegistry::RegisterVoid<GameStateManager>("SetComplete", &GameStateManager::SetComplete);
-    return true;
-}();
-
 } // namespace
 
 GameStateManagerMissing::GameStateManagerMissing()
@@ -193,5 +175,22 @@ void GameStateManager::Complete(std::any data) { Request(GameState::Complete, st
 void GameStateManager::Next(std::any data) { Request(GameState::Next, std::move(data)); }
 void GameStateManager::Shop(std::any data) { Request(GameState::Shop, std::move(data)); }
 void GameStateManager::Other(std::any data) { Request(GameState::Other, std::move(data)); }
+
+void GameStateManager::RegisterOperations() {
+    using engine::ActionArgument;
+    using engine::ActionRegistry;
+    ActionRegistry::Register<GameStateManager>(
+        "SetMain", [](GameStateManager& m, const ActionArgument& a) { m.SetMain(engine::ActionArgBool(a)); });
+    ActionRegistry::RegisterVoid<GameStateManager>("SetLoad", &GameStateManager::SetLoad);
+    ActionRegistry::RegisterVoid<GameStateManager>("SetInit", &GameStateManager::SetInit);
+    ActionRegistry::Register<GameStateManager>(
+        "SetReady", [](GameStateManager& m, const ActionArgument& a) { m.SetReady(ToAny(a)); });
+    ActionRegistry::RegisterVoid<GameStateManager>("SetPlay", &GameStateManager::SetPlay);
+    ActionRegistry::RegisterVoid<GameStateManager>("SetRestart", &GameStateManager::SetRestart);
+    ActionRegistry::Register<GameStateManager>(
+        "SetRevice", [](GameStateManager& m, const ActionArgument& a) { m.SetRevice(engine::ActionArgBool(a)); });
+    ActionRegistry::RegisterVoid<GameStateManager>("SetGameOver", &GameStateManager::SetGameOver);
+    ActionRegistry::RegisterVoid<GameStateManager>("SetComplete", &GameStateManager::SetComplete);
+}
 
 } // namespace Base

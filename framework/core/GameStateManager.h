@@ -79,6 +79,10 @@ public:
     void SetGameOver() { GameOver(); }
     void SetComplete() { Complete(); }
 
+    /// Registers the forwarders as scene operations ("GameStateManager.SetInit",
+    /// ...); called at start-up.
+    static void RegisterOperations();
+
     /// A second manager destroys its own object; the first survives scene changes.
     void Awake() override;
 

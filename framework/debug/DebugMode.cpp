@@ -31,13 +31,6 @@ bool WriteFlag(const std::string& key, bool& mirror, bool on) {
     return true;
 }
 
-const bool g_actionsRegistered = [] {
-    engine::ActionRegistry::Register<DebugModeListenner>(
-        "DebugModeOnChanged",
-        [](DebugModeListenner& l, const engine::ActionArgument& a) { l.DebugModeOnChanged(engine::ActionArgBool(a)); });
-    return true;
-}();
-
 } // namespace
 
 engine::Event<bool> DebugMode::OnChanged;
@@ -107,6 +100,12 @@ bool AdminMode::IsOn() { return ReadFlag("admin_mode", isOn); }
 
 void AdminMode::SetIsOn(bool on) {
     if (WriteFlag("admin_mode", isOn, on)) OnAdminModeChanged.Invoke(on);
+}
+
+void RegisterDebugModeOperations() {
+    engine::ActionRegistry::Register<DebugModeListenner>(
+        "DebugModeOnChanged",
+        [](DebugModeListenner& l, const engine::ActionArgument& a) { l.DebugModeOnChanged(engine::ActionArgBool(a)); });
 }
 
 } // namespace game

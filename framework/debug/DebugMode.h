@@ -79,4 +79,7 @@ public:
     void Awake() override;
 };
 
+/// Registers "DebugModeListenner.DebugModeOnChanged"; called at start-up.
+void RegisterDebugModeOperations();
+
 } // namespace game

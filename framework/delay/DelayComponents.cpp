@@ -15,21 +15,6 @@ engine::Routine RunAfterRealtime(engine::Ref<DelayEvent> owner, float seconds) {
     if (DelayEvent* event = owner.get()) event->action.Invoke();
 }
 
-const bool g_actionsRegistered = [] {
-    using engine::ActionArgument;
-    using engine::ActionRegistry;
-    ActionRegistry::RegisterVoid<DelayEvent>("DoAction", &DelayEvent::DoAction);
-    ActionRegistry::Register<DelayEvent>(
-        "DoActionDelay", [](DelayEvent& e, const ActionArgument& a) { e.DoActionDelay(engine::ActionArgFloat(a)); });
-    ActionRegistry::Register<IEDelayComponent>("DoActions",
-                                               [](IEDelayComponent& c, const ActionArgument&) { c.DoActions(); });
-    ActionRegistry::Register<DelayDestroy>(
-        "Destroy", [](DelayDestroy& d, const ActionArgument& a) { d.Destroy(engine::ActionArgFloat(a)); });
-    ActionRegistry::Register<FloatToIntEvent>(
-        "Convert", [](FloatToIntEvent& f, const ActionArgument& a) { f.Convert(engine::ActionArgFloat(a)); });
-    return true;
-}();
-
 } // namespace
 
 void DelayEvent::RemapReferences(const engine::ObjectRemap& map) { action.Remap(map); }
@@ -61,5 +46,19 @@ void IEDelayComponent::RemapReferences(const engine::ObjectRemap& map) {
 void DelayDestroy::Destroy(float seconds) { engine::Destroy(gameObject(), seconds); }
 
 void FloatToIntEvent::Convert(float value) { IntEvent.Invoke(Base::TruncateToInt(value)); }
+
+void RegisterDelayOperations() {
+    using engine::ActionArgument;
+    using engine::ActionRegistry;
+    ActionRegistry::RegisterVoid<DelayEvent>("DoAction", &DelayEvent::DoAction);
+    ActionRegistry::Register<DelayEvent>(
+        "DoActionDelay", [](DelayEvent& e, const ActionArgument& a) { e.DoActionDelay(engine::ActionArgFloat(a)); });
+    ActionRegistry::Register<IEDelayComponent>("DoActions",
+                                               [](IEDelayComponent& c, const ActionArgument&) { c.DoActions(); });
+    ActionRegistry::Register<DelayDestroy>(
+        "Destroy", [](DelayDestroy& d, const ActionArgument& a) { d.Destroy(engine::ActionArgFloat(a)); });
+    ActionRegistry::Register<FloatToIntEvent>(
+        "Convert", [](FloatToIntEvent& f, const ActionArgument& a) { f.Convert(engine::ActionArgFloat(a)); });
+}
 
 } // namespace game

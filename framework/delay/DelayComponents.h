@@ -66,4 +66,7 @@ public:
     void RemapReferences(const engine::ObjectRemap& map) override { IntEvent.Remap(map); }
 };
 
+/// Registers the delay components' scene operations ("DelayEvent.DoAction", ...); called at start-up.
+void RegisterDelayOperations();
+
 } // namespace game

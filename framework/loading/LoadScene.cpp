@@ -7,16 +7,6 @@
 
 namespace game {
 
-namespace {
-const bool g_actionsRegistered = [] {
-    engine::ActionRegistry::RegisterVoid<SceneLoader>("LoadScene", &SceneLoader::LoadScene);
-    engine::ActionRegistry::RegisterVoid<LoadScene>("IdleLoadScene", &LoadScene::IdleLoadScene);
-    engine::ActionRegistry::RegisterVoid<LoadScene>("GameplayLoadScene", &LoadScene::GameplayLoadScene);
-    engine::ActionRegistry::RegisterVoid<LoadScene>("RestartLoadScene", &LoadScene::RestartLoadScene);
-    return true;
-}();
-} // namespace
-
 void LoadScene::Awake() {
     stateSubscription_ = Base::GameStateManager::OnGameStateChanged.Subscribe(this, &LoadScene::OnGameStateChanged);
 }
@@ -81,5 +71,12 @@ engine::Routine LoadScene::UnloadRoutine(std::string name, std::function<void()>
 }
 
 void SceneLoader::LoadScene() { engine::SceneManager::LoadScene(sceneName, engine::LoadSceneMode::Single); }
+
+void RegisterLoadSceneOperations() {
+    engine::ActionRegistry::RegisterVoid<SceneLoader>("LoadScene", &SceneLoader::LoadScene);
+    engine::ActionRegistry::RegisterVoid<LoadScene>("IdleLoadScene", &LoadScene::IdleLoadScene);
+    engine::ActionRegistry::RegisterVoid<LoadScene>("GameplayLoadScene", &LoadScene::GameplayLoadScene);
+    engine::ActionRegistry::RegisterVoid<LoadScene>("RestartLoadScene", &LoadScene::RestartLoadScene);
+}
 
 } // namespace game

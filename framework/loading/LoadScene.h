@@ -66,4 +66,7 @@ public:
     void LoadScene();
 };
 
+/// Registers the scene switchers' operations ("LoadScene.IdleLoadScene", ...); called at start-up.
+void RegisterLoadSceneOperations();
+
 } // namespace game

@@ -21,11 +21,6 @@ namespace game {
 
 namespace {
 
-const bool kRegistered = [] {
-    engine::ActionRegistry::RegisterVoid<CarContact>("DoTeleport", &CarContact::DoTeleport);
-    return true;
-}();
-
 engine::StateDrivenCamera* PlayerDrivenCamera() {
     PlayerCameraController* camera = GameplayCameraManager::playerCameraController();
     return camera ? camera->drivenCamera.get() : nullptr;

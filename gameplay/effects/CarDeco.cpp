@@ -18,12 +18,6 @@ namespace game {
 
 namespace {
 
-const bool kRegistered = [] {
-    engine::ActionRegistry::Register<CarDecoHelper>(
-        "Switch", [](CarDecoHelper& h, const engine::ActionArgument& a) { h.Switch(engine::ActionArgBool(a)); });
-    return true;
-}();
-
 /// Steering beyond half lock shows that side's indicator.
 int IndicatorState(float steer) { return steer > 0.5f ? 1 : steer < -0.5f ? -1 : 0; }
 

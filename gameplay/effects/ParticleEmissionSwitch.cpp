@@ -8,13 +8,6 @@ namespace game {
 
 namespace {
 
-const bool kRegistered = [] {
-    engine::ActionRegistry::Register<ParticleEmissionSwitch>(
-        "Switch",
-        [](ParticleEmissionSwitch& s, const engine::ActionArgument& a) { s.Switch(engine::ActionArgBool(a)); });
-    return true;
-}();
-
 void Collect(engine::GameObject& object, std::vector<engine::Ref<engine::ParticleSystem>>& out) {
     if (auto* system = object.GetComponent<engine::ParticleSystem>()) out.emplace_back(system);
     for (const auto& child : object.children()) Collect(*child, out);

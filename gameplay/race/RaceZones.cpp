@@ -15,14 +15,10 @@ constexpr float kZoneTeleportDelay = 1.0f;
 
 bool InPlay() { return Base::GameStateManager::CurrentState() == Base::GameState::Play; }
 
-const bool kRegistered = [] {
-    engine::ActionRegistry::RegisterVoid<FlagTrigger>("SetPosition", &FlagTrigger::SetPosition);
-    return true;
-}();
-
 } // namespace
 
 void RegisterRaceZoneObjectTypes() {
+    engine::ActionRegistry::RegisterVoid<FlagTrigger>("SetPosition", &FlagTrigger::SetPosition);
     TrackObjectTypes::Register("GameCompleteZone", ContactObjectType<GameCompleteZone>());
     TrackObjectTypes::Register("GameOverZone", ContactObjectType<GameOverZone>());
     TrackObjectTypes::Register("TeleportZone", ContactObjectType<TeleportZone>());

@@ -23,14 +23,6 @@ namespace {
 /// Squared length below which the given explosion centre counts as none.
 constexpr float kNoCentreSquared = 1e-10f;
 
-const bool kRegistered = [] {
-    engine::ActionRegistry::Register<BreakManager>("Break",
-                                                   [](BreakManager& b, const engine::ActionArgument&) { b.Break(); });
-    engine::ActionRegistry::Register<BreakManager>(
-        "Reset", [](BreakManager& b, const engine::ActionArgument& a) { b.Reset(engine::ActionArgBool(a)); });
-    return true;
-}();
-
 /// The contact objects handed on in the chain that is running (none outside one).
 std::set<const ContactObject*>* g_chain = nullptr;
 
@@ -248,6 +240,10 @@ void ReadBreakManager(TrackObjectSettings& s, BreakManager& b) {
 } // namespace
 
 void RegisterBreakableObjectTypes() {
+    engine::ActionRegistry::Register<BreakManager>("Break",
+                                                   [](BreakManager& b, const engine::ActionArgument&) { b.Break(); });
+    engine::ActionRegistry::Register<BreakManager>(
+        "Reset", [](BreakManager& b, const engine::ActionArgument& a) { b.Reset(engine::ActionArgBool(a)); });
     using S = TrackObjectSettings;
     TrackObjectTypes::Register("BreakManager", ComponentType<BreakManager>(ReadBreakManager));
     TrackObjectTypes::Register("BoxObject", ContactObjectType<BoxObject>(

@@ -20,20 +20,6 @@ namespace {
 /// Squared length below which a vector counts as zero.
 constexpr float kZeroSquared = 1e-10f;
 
-const bool kRegistered = [] {
-    using engine::ActionArgument;
-    using engine::ActionRegistry;
-    ActionRegistry::Register<ContactPlayerTriggerEvent>("PlayerTriggerEvent",
-                                                        [](ContactPlayerTriggerEvent& c, const ActionArgument& a) {
-                                                            if (PlayerControllerBase* car = CarOf(a))
-                                                                c.PlayerTriggerEvent(*car);
-                                                        });
-    ActionRegistry::Register<ContactEffect>("Play", [](ContactEffect& c, const ActionArgument& a) {
-        if (PlayerControllerBase* car = CarOf(a)) c.Play(*car);
-    });
-    return true;
-}();
-
 /// Operations that take a collision record, by "Component.Operation".
 using CollisionCall = void (*)(engine::GameObject&, const engine::Collision&);
 const std::map<std::string, CollisionCall, std::less<>>& CollisionCalls() {
@@ -185,6 +171,16 @@ engine::Routine AddForceToContact::PushOverTime(engine::Ref<engine::Rigidbody> b
 }
 
 void RegisterContactFeedbackObjectTypes() {
+    using engine::ActionArgument;
+    using engine::ActionRegistry;
+    ActionRegistry::Register<ContactPlayerTriggerEvent>("PlayerTriggerEvent",
+                                                        [](ContactPlayerTriggerEvent& c, const ActionArgument& a) {
+                                                            if (PlayerControllerBase* car = CarOf(a))
+                                                                c.PlayerTriggerEvent(*car);
+                                                        });
+    ActionRegistry::Register<ContactEffect>("Play", [](ContactEffect& c, const ActionArgument& a) {
+        if (PlayerControllerBase* car = CarOf(a)) c.Play(*car);
+    });
     using S = TrackObjectSettings;
     TrackObjectTypes::Register("CollisionFeedback", ComponentType<CollisionFeedback>([](S& s, CollisionFeedback& c) {
                                    ReadCollisionCalls(s, "onCollisionEnter", c.onCollisionEnter);

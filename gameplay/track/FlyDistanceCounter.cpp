@@ -15,15 +15,6 @@ namespace game {
 
 namespace {
 
-const bool kRegistered = [] {
-    engine::ActionRegistry::Register<FlyDistanceCounter>("StartCount",
-                                                         [](FlyDistanceCounter& c, const engine::ActionArgument& a) {
-                                                             if (PlayerControllerBase* car = CarOf(a))
-                                                                 c.StartCount(*car);
-                                                         });
-    return true;
-}();
-
 const engine::ProcessState::Registrar kReset{"game::FlyDistanceCounter", [] {
                                                  FlyDistanceCounter::isUpdate = false;
                                                  FlyDistanceCounter::maxAirDistance = 0;
@@ -32,6 +23,11 @@ const engine::ProcessState::Registrar kReset{"game::FlyDistanceCounter", [] {
 } // namespace
 
 void RegisterFlyDistanceCounterObjectType() {
+    engine::ActionRegistry::Register<FlyDistanceCounter>("StartCount",
+                                                         [](FlyDistanceCounter& c, const engine::ActionArgument& a) {
+                                                             if (PlayerControllerBase* car = CarOf(a))
+                                                                 c.StartCount(*car);
+                                                         });
     TrackObjectTypes::Register("FlyDistanceCounter",
                                ComponentType<FlyDistanceCounter>([](TrackObjectSettings& s, FlyDistanceCounter& c) {
                                    s.Read("addmoneyDistance", c.addmoneyDistance);

@@ -6,17 +6,6 @@
 
 namespace game {
 
-namespace {
-
-const bool kRegistered = [] {
-    engine::ActionRegistry::RegisterVoid<ObjectSpawner>("KeepAliveObject", &ObjectSpawner::KeepAliveObject);
-    engine::ActionRegistry::Register<ObjectSpawner>(
-        "SpawnLoop", [](ObjectSpawner& s, const engine::ActionArgument&) { s.SpawnLoop(); });
-    return true;
-}();
-
-} // namespace
-
 void ObjectSpawner::OnEnable() {
     if (!activeOnEnable) return;
     if (mode == SpawnMode::KeepAlive) {
@@ -71,6 +60,9 @@ void ObjectSpawner::RemapReferences(const engine::ObjectRemap& map) {
 }
 
 void RegisterObjectSpawnerType() {
+    engine::ActionRegistry::RegisterVoid<ObjectSpawner>("KeepAliveObject", &ObjectSpawner::KeepAliveObject);
+    engine::ActionRegistry::Register<ObjectSpawner>(
+        "SpawnLoop", [](ObjectSpawner& s, const engine::ActionArgument&) { s.SpawnLoop(); });
     TrackObjectTypes::Register(
         "ObjectSpawner", ComponentType<ObjectSpawner>([](TrackObjectSettings& s, ObjectSpawner& spawner) {
             s.ReadEnum("mode", spawner.mode, {{"Loop", SpawnMode::Loop}, {"KeepAlive", SpawnMode::KeepAlive}});

@@ -38,31 +38,6 @@ void RegisterCarOperation(const char* name, void (T::*method)(PlayerControllerBa
     });
 }
 
-const bool kRegistered = [] {
-    engine::ActionRegistry::RegisterVoid<AddCurrency>("DoAdd", &AddCurrency::DoAdd);
-    RegisterCarOperation<BoostEnergy>("AddEnergy", &BoostEnergy::AddEnergy);
-    RegisterCarOperation<DamageDealer>("DoHit", &DamageDealer::DoHit);
-    RegisterCarOperation<SetCarDownForce>("DoContact", &SetCarDownForce::DoContact);
-    RegisterCarOperation<SpeedLimit>("DolimitSpeed", &SpeedLimit::DolimitSpeed);
-    RegisterCarOperation<SpeedLimit>("StoplimitSpeed", &SpeedLimit::StoplimitSpeed);
-    RegisterCarOperation<TimeScaleModifile>("SlowMotion", &TimeScaleModifile::SlowMotion);
-    RegisterCarOperation<CarEngineSetter>("CarEngine", &CarEngineSetter::CarEngine);
-    RegisterCarOperation<CarEngineSetter>("StopCar", &CarEngineSetter::StopCar);
-    RegisterCarOperation<CarEngineSetter>("SetCompleteLap", &CarEngineSetter::SetCompleteLap);
-    RegisterCarOperation<CarPhysicSetter>("ApplyDrag", &CarPhysicSetter::ApplyDrag);
-    RegisterCarOperation<CarPhysicSetter>("LockRotation", &CarPhysicSetter::LockRotation);
-    RegisterCarOperation<CarStatsModifile>("SetForwardVelocity", &CarStatsModifile::SetForwardVelocity);
-    RegisterCarOperation<CarStatsModifile>("AddBonusForce", &CarStatsModifile::AddBonusForce);
-    RegisterCarOperation<ControlSetter>("ControlSetting", &ControlSetter::ControlSetting);
-    RegisterCarOperation<ControlSetter>("SetFreeFly", &ControlSetter::SetFreeFly);
-    RegisterCarOperation<ControlSetter>("FixFlyDirection", &ControlSetter::FixFlyDirection);
-    RegisterCarOperation<ControlSetter>("SetStopResultCheck", &ControlSetter::SetStopResultCheck);
-    RegisterCarOperation<ControlSetter>("SetForwardVelocity", &ControlSetter::SetForwardVelocity);
-    RegisterCarOperation<CarSpinTrigger>("DoCallSpin", &CarSpinTrigger::DoCallSpin);
-    RegisterCarOperation<PointUpdate>("UpdatePathPoint", &PointUpdate::UpdatePathPoint);
-    return true;
-}();
-
 } // namespace
 
 void AddCurrency::DoAdd() { AddEarned(type, value); }
@@ -182,6 +157,27 @@ void PointUpdate::UpdatePathPoint(PlayerControllerBase& car) {
 }
 
 void RegisterInteractableObjectTypes() {
+    engine::ActionRegistry::RegisterVoid<AddCurrency>("DoAdd", &AddCurrency::DoAdd);
+    RegisterCarOperation<BoostEnergy>("AddEnergy", &BoostEnergy::AddEnergy);
+    RegisterCarOperation<DamageDealer>("DoHit", &DamageDealer::DoHit);
+    RegisterCarOperation<SetCarDownForce>("DoContact", &SetCarDownForce::DoContact);
+    RegisterCarOperation<SpeedLimit>("DolimitSpeed", &SpeedLimit::DolimitSpeed);
+    RegisterCarOperation<SpeedLimit>("StoplimitSpeed", &SpeedLimit::StoplimitSpeed);
+    RegisterCarOperation<TimeScaleModifile>("SlowMotion", &TimeScaleModifile::SlowMotion);
+    RegisterCarOperation<CarEngineSetter>("CarEngine", &CarEngineSetter::CarEngine);
+    RegisterCarOperation<CarEngineSetter>("StopCar", &CarEngineSetter::StopCar);
+    RegisterCarOperation<CarEngineSetter>("SetCompleteLap", &CarEngineSetter::SetCompleteLap);
+    RegisterCarOperation<CarPhysicSetter>("ApplyDrag", &CarPhysicSetter::ApplyDrag);
+    RegisterCarOperation<CarPhysicSetter>("LockRotation", &CarPhysicSetter::LockRotation);
+    RegisterCarOperation<CarStatsModifile>("SetForwardVelocity", &CarStatsModifile::SetForwardVelocity);
+    RegisterCarOperation<CarStatsModifile>("AddBonusForce", &CarStatsModifile::AddBonusForce);
+    RegisterCarOperation<ControlSetter>("ControlSetting", &ControlSetter::ControlSetting);
+    RegisterCarOperation<ControlSetter>("SetFreeFly", &ControlSetter::SetFreeFly);
+    RegisterCarOperation<ControlSetter>("FixFlyDirection", &ControlSetter::FixFlyDirection);
+    RegisterCarOperation<ControlSetter>("SetStopResultCheck", &ControlSetter::SetStopResultCheck);
+    RegisterCarOperation<ControlSetter>("SetForwardVelocity", &ControlSetter::SetForwardVelocity);
+    RegisterCarOperation<CarSpinTrigger>("DoCallSpin", &CarSpinTrigger::DoCallSpin);
+    RegisterCarOperation<PointUpdate>("UpdatePathPoint", &PointUpdate::UpdatePathPoint);
     using S = TrackObjectSettings;
     TrackObjectTypes::Register("AddCurrency", ComponentType<AddCurrency>([](S& s, AddCurrency& c) {
                                    s.Read("type", c.type);

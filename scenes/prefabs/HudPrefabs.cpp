@@ -151,6 +151,10 @@ engine::GameObject* BuildHudCanvas(const std::string& /*templateName*/) {
     return canvas;
 }
 
-void RegisterHudPrefabs() { engine::Prefabs::Register(kHudCanvasPrefab, BuildHudCanvas); }
+void RegisterHudPrefabs() {
+    engine::Prefabs::Register(kHudCanvasPrefab, BuildHudCanvas);
+    RegisterBoostBarOperations();
+    RegisterDashboardOperations();
+}
 
 } // namespace game

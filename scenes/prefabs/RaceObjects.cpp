@@ -18,18 +18,6 @@ namespace game {
 
 namespace {
 
-const bool kRegistered = [] {
-    engine::ActionRegistry::RegisterVoid<GameplayController>("RebornAtCheckPoint",
-                                                             &GameplayController::RebornAtCheckPoint);
-    // The camera manager lives outside these objects; its switches act on the live one.
-    engine::ActionRegistry::Register<GameplayController>(
-        "Camera3rd", [](GameplayController&, const engine::ActionArgument&) { GameplayCameraManager::Camera3rd(); });
-    engine::ActionRegistry::Register<GameplayController>(
-        "SetLastStateRun",
-        [](GameplayController&, const engine::ActionArgument&) { GameplayCameraManager::SetLastStateRun(); });
-    return true;
-}();
-
 void AddReviveListener(engine::GameObject& holder, engine::GameObject& controller, Base::GameState state) {
     auto* listener = holder.AddComponent<Base::GameStateListener>();
     listener->state = state;
@@ -89,6 +77,16 @@ engine::GameObject* BuildRaceObjects(const std::string& name) {
     return root;
 }
 
-void RegisterRacePrefabs() { engine::Prefabs::Register(kRaceObjectsPrefab, BuildRaceObjects); }
+void RegisterRacePrefabs() {
+    engine::Prefabs::Register(kRaceObjectsPrefab, BuildRaceObjects);
+    engine::ActionRegistry::RegisterVoid<GameplayController>("RebornAtCheckPoint",
+                                                             &GameplayController::RebornAtCheckPoint);
+    // The camera manager lives outside these objects; its switches act on the live one.
+    engine::ActionRegistry::Register<GameplayController>(
+        "Camera3rd", [](GameplayController&, const engine::ActionArgument&) { GameplayCameraManager::Camera3rd(); });
+    engine::ActionRegistry::Register<GameplayController>(
+        "SetLastStateRun",
+        [](GameplayController&, const engine::ActionArgument&) { GameplayCameraManager::SetLastStateRun(); });
+}
 
 } // namespace game

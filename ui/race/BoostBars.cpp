@@ -11,21 +11,6 @@
 
 namespace game {
 
-namespace {
-
-const bool kActionsRegistered = [] {
-    engine::ActionRegistry::Register<UINOSBar>("AddNosAmount", [](UINOSBar& bar, const engine::ActionArgument& value) {
-        bar.AddNosAmount(engine::ActionArgInt(value));
-    });
-    engine::ActionRegistry::Register<UIShieldBar>("AddShieldAmount",
-                                                  [](UIShieldBar& bar, const engine::ActionArgument& value) {
-                                                      bar.AddShieldAmount(engine::ActionArgInt(value));
-                                                  });
-    return true;
-}();
-
-} // namespace
-
 // ---- UIBoostBar -----------------------------------------------------------------------
 
 void UIBoostBar::OnEnable() {
@@ -130,6 +115,16 @@ void UIShieldBar::SetProfileStock(int value) const {
 
 void UIShieldBar::AddToCar(int value) const {
     if (PlayerControllerBase* car = GameplayController::PlayerController()) car->AddShieldAmount(value);
+}
+
+void RegisterBoostBarOperations() {
+    engine::ActionRegistry::Register<UINOSBar>("AddNosAmount", [](UINOSBar& bar, const engine::ActionArgument& value) {
+        bar.AddNosAmount(engine::ActionArgInt(value));
+    });
+    engine::ActionRegistry::Register<UIShieldBar>("AddShieldAmount",
+                                                  [](UIShieldBar& bar, const engine::ActionArgument& value) {
+                                                      bar.AddShieldAmount(engine::ActionArgInt(value));
+                                                  });
 }
 
 } // namespace game

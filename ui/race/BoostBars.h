@@ -82,4 +82,7 @@ protected:
     void AddToCar(int value) const override;
 };
 
+/// Registers the bars' scene operations ("UINOSBar.AddNosAmount", ...); called at start-up.
+void RegisterBoostBarOperations();
+
 } // namespace game

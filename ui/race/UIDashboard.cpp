@@ -13,19 +13,6 @@
 
 namespace game {
 
-namespace {
-
-const bool kActionsRegistered = [] {
-    engine::ActionRegistry::RegisterVoid<UIDashboard>("RepairCar", &UIDashboard::RepairCar);
-    engine::ActionRegistry::RegisterVoid<UIDashboard>("SkipIntro", &UIDashboard::SkipIntro);
-    engine::ActionRegistry::RegisterVoid<UIDashboard>("ControlSettingStart", &UIDashboard::ControlSettingStart);
-    engine::ActionRegistry::RegisterVoid<UIDashboard>("Teleport", &UIDashboard::Teleport);
-    engine::ActionRegistry::RegisterVoid<UIDashboard>("GoToGara", &UIDashboard::GoToGara);
-    return true;
-}();
-
-} // namespace
-
 void UIDashboard::Awake() {
     if (engine::Button* button = buttonRepairCar.get()) {
         repairSubscription_ = button->onClick.Subscribe([this] { RepairCar(); });
@@ -76,6 +63,14 @@ void UIDashboard::Teleport() {
 
 void UIDashboard::GoToGara() {
     if (Base::GameStateManager::CurrentState() == Base::GameState::Play) GameplayController::LevelComplete();
+}
+
+void RegisterDashboardOperations() {
+    engine::ActionRegistry::RegisterVoid<UIDashboard>("RepairCar", &UIDashboard::RepairCar);
+    engine::ActionRegistry::RegisterVoid<UIDashboard>("SkipIntro", &UIDashboard::SkipIntro);
+    engine::ActionRegistry::RegisterVoid<UIDashboard>("ControlSettingStart", &UIDashboard::ControlSettingStart);
+    engine::ActionRegistry::RegisterVoid<UIDashboard>("Teleport", &UIDashboard::Teleport);
+    engine::ActionRegistry::RegisterVoid<UIDashboard>("GoToGara", &UIDashboard::GoToGara);
 }
 
 } // namespace game

@@ -50,4 +50,7 @@ private:
     engine::Subscription stateSubscription_;
 };
 
+/// Registers the dashboard's scene operations ("UIDashboard.RepairCar", ...); called at start-up.
+void RegisterDashboardOperations();
+
 } // namespace game

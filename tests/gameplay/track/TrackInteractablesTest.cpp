@@ -4,6 +4,7 @@
 #include "engine/events/ActionList.h"
 #include "gameplay/RaceFixture.h"
 #include "gameplay/track/FlyDistanceCounter.h"
+#include "gameplay/track/TrackObjectTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ class TrackInteractablesTest : public testing_support::RaceTest {
 public:
     void SetUp() override {
         RaceTest::SetUp();
+        game::RegisterTrackFolderObjectTypes(); // with the operations that maps bind
         player = MakeCar("Player", false);
         bot = MakeCar("Bot", true, {10, 0, 0});
         race->player = player.controller;
