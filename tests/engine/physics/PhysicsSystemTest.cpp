@@ -109,3 +109,21 @@ TEST_F(SceneMoveTest, KeptAcrossSceneLoadsTheBoxMeetsTheGroundKeptWithIt) {
         DontDestroyOnLoad(car);
     });
 }
+
+TEST_F(SceneMoveTest, AColliderSwitchedOffInOneSceneAndOnInAnotherBelongsToThatWorldAlone) {
+    GameObject* crate = StaticBox("crate", {20, 0.5f, 0}, {1, 1, 1});
+    crate->SetActive(false);
+    crate->transform()->SetParent(GameObject::Find("anchor")->transform());
+    ASSERT_TRUE(SceneManager::SetActiveScene(SceneManager::GetSceneByName("B")));
+    // B's world gives out as many creation orders as A had when the crate joined it.
+    std::vector<GameObject*> posts;
+    for (int i = 0; i < 4; ++i) posts.push_back(StaticBox("post", {-20.0f - 2 * i, 0.5f, 0}, {1, 1, 1}));
+    crate->SetActive(true);
+    Step();
+    const auto hitAt = [](Vector3 top) {
+        const auto hit = Physics::Raycast(top + Vector3{0, 3, 0}, Vector3::down(), 10.0f);
+        return hit ? hit->collider->gameObject() : nullptr;
+    };
+    EXPECT_EQ(hitAt({20, 1, 0}), crate);
+    for (GameObject* post : posts) EXPECT_EQ(hitAt(post->transform()->position()), post);
+}

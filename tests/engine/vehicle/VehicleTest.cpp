@@ -1,6 +1,8 @@
 #include "CarOnFlatGround.h"
 #include "engine/physics/Collision.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -206,3 +208,37 @@ TEST_F(VehicleTest, ControlOffParksTheCarAndInputRecordsAreShared) {
 }
 
 } // namespace
+
+namespace {
+
+/// A flat road of `name` at height `y` in the scene being built.
+void Road(const char* name, float y) {
+    GameObject::Create(name)->AddComponent<MeshCollider>()->SetMesh(
+        {{-3000, y, -3000}, {-3000, y, 3000}, {3000, y, -3000}, {3000, y, 3000}}, {0, 1, 2, 2, 1, 3});
+}
+
+class VehicleSceneMoveTest : public physics_test::PhysicsTest {};
+
+} // namespace
+
+TEST_F(VehicleSceneMoveTest, ACarMadeInOneSceneAndParentedIntoAnotherDrivesOnThatSceneRoad) {
+    SceneManager::Register("Start", 0, [](Scene&) { Road("startGround", 0); });
+    SceneManager::Register("Race", 1, [](Scene&) {
+        Road("raceRoad", -5);
+        GameObject::Create("player");
+    });
+    SceneManager::LoadScene("Start");
+    SceneManager::LoadScene("Race", LoadSceneMode::Additive);
+    auto* car = CreateCar("Car", {0, 0.6f, 0})->GetComponent<RaycastVehicleController>();
+    Simulate(0.5f);
+    ASSERT_TRUE(car->isGrounded()) << "on the start scene's ground first";
+    const float restHeight = car->transform()->position().y;
+    car->transform()->SetParent(GameObject::Find("player")->transform());
+    Simulate(2);
+    EXPECT_TRUE(car->isGrounded());
+    EXPECT_NEAR(car->transform()->position().y, restHeight - 5, 0.1f) << "on the race road, below the start ground";
+    car->inputs()->throttleInput = 1;
+    Simulate(2);
+    EXPECT_GT(car->speed(), 20.0f);
+    EXPECT_NEAR(car->transform()->position().y, restHeight - 5, 0.1f);
+}
