@@ -16,6 +16,14 @@
 // frame), except WaitForFixedUpdate (the next fixed step) and WaitForEndOfFrame
 // (the end of the current frame). Scaled waits do not advance while the time
 // scale is 0; unscaled ones do.
+//
+// A co_await expression builds no temporary with a destructor besides the
+// routine it awaits: GCC 12 destroys lambdas and aggregates made there twice.
+// A routine called with such arguments (a std::string, a shared_ptr, a Ref, a
+// std::function, a lambda) is made into a named local first:
+//
+//       engine::Routine fly = FlyTo(target, [owned] { ... });
+//       co_await std::move(fly);
 #include "engine/base/Object.h"
 
 #include <coroutine>

@@ -87,7 +87,8 @@ engine::Routine SceneHelper::Work() {
             continue;
         }
         bool succeeded = false;
-        co_await Switch(request.sceneName, succeeded);
+        engine::Routine load = Switch(request.sceneName, succeeded);
+        co_await std::move(load);
         if (request.onDone) request.onDone(succeeded);
     }
 }

@@ -288,14 +288,16 @@ engine::Routine GameplayCameraManager::RunViewMap(const std::string& viewId) {
     engine::Ref<MapCameraController> map = FirstMapRig();
     if (map) {
         if (viewId == kViewMapId) SetCameraTrigger(kTriggerViewMap, kMapCameraId);
-        co_await map->ViewMap(viewId);
+        engine::Routine view = map->ViewMap(viewId);
+        co_await std::move(view);
     } else {
         co_await engine::NextFrame{};
     }
 }
 
 engine::Routine GameplayCameraManager::IEViewMap(std::function<void()> onDone) {
-    co_await RunViewMap(kViewMapId);
+    engine::Routine view = RunViewMap(kViewMapId);
+    co_await std::move(view);
     if (onDone) onDone();
 }
 
@@ -303,6 +305,9 @@ void GameplayCameraManager::DOCountDown() {
     if (GameplayCameraManager* manager = instance.get()) manager->StartCoroutine(manager->IECountDown());
 }
 
-engine::Routine GameplayCameraManager::IECountDown() { co_await RunViewMap(kViewCarId); }
+engine::Routine GameplayCameraManager::IECountDown() {
+    engine::Routine view = RunViewMap(kViewCarId);
+    co_await std::move(view);
+}
 
 } // namespace game

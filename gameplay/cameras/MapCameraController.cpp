@@ -65,7 +65,10 @@ void MapCameraController::SetForceCamera(engine::Vector3 position, engine::Quate
 engine::Routine MapCameraController::ViewMap(std::string id) {
     const auto& views = Registry();
     auto it = views.find(id);
-    if (it != views.end() && it->second) co_await it->second->IEStartView(viewMapCamera);
+    if (it != views.end() && it->second) {
+        engine::Routine view = it->second->IEStartView(viewMapCamera);
+        co_await std::move(view);
+    }
     if (drivenCamera) {
         drivenCamera->follow = nullptr;
         drivenCamera->lookAt = nullptr;

@@ -322,7 +322,8 @@ void GameplayController::ApplyPlayerCarStats(PlayerControllerBase& car) const {
 
 engine::Routine GameplayController::PrepareCars() {
     if (RacingManager* racing = racingManager.get()) {
-        co_await racing->Init(levelMap.get(), *mode, vehicleBase(), GetCarCounr(mode->mode));
+        engine::Routine bots = racing->Init(levelMap.get(), *mode, vehicleBase(), GetCarCounr(mode->mode));
+        co_await std::move(bots);
     }
     co_await engine::NextFrame{};
 }

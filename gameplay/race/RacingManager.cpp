@@ -146,7 +146,8 @@ void RacingManager::OnDestroy() {
 
 engine::Routine RacingManager::Init(LevelMap* map, const ModeData& mode, std::shared_ptr<VehicleBase> playerVehicle,
                                     int carCount) {
-    co_await SpawnBot(map, GameMode::Pvp, std::move(playerVehicle), carCount, mode.lap);
+    engine::Routine spawn = SpawnBot(map, GameMode::Pvp, std::move(playerVehicle), carCount, mode.lap);
+    co_await std::move(spawn);
 }
 
 std::vector<std::shared_ptr<VehicleBase>> RacingManager::PickBotVehicles(const std::vector<AILevelData>& slots,

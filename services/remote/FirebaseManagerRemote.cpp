@@ -36,8 +36,9 @@ engine::ConfigValues DefaultsAsText(const FirebaseManager::RemoteDefaults& defau
     return values;
 }
 
-/// Waits frame by frame while `keepWaiting` holds and `elapsed` is below `timeOut`.
-engine::Routine WaitWhileWithin(std::function<bool()> keepWaiting, float& elapsed, float timeOut) {
+/// Waits frame by frame while `keepWaiting` holds and `elapsed` is below `timeOut` (seconds,
+/// unscaled). A plain function keeps the awaited call free of temporaries with destructors.
+engine::Routine WaitWhileWithin(bool (*keepWaiting)(), float& elapsed, float timeOut) {
     while (keepWaiting() && elapsed < timeOut) {
         co_await engine::NextFrame{};
         elapsed += engine::Time::unscaledDeltaTime();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -113,4 +115,98 @@ TEST_F(RoutineTest, ConditionWaitsAreCheckedOnceAFrameAfterUpdate) {
     EXPECT_EQ(p->whileDone, 0);
     Frames(2);
     EXPECT_EQ(p->whileDone, 1);
+}
+
+namespace {
+/// Counts the live copies of what an awaited expression owns.
+struct Owned {
+    static inline int made = 0;
+    static inline int gone = 0;
+    Owned() { ++made; }
+    Owned(const Owned&) { ++made; }
+    Owned(Owned&&) noexcept { ++made; }
+    ~Owned() { ++gone; }
+    static int alive() { return made - gone; }
+};
+
+/// Awaits a routine or a condition whose captures own an `Owned`, in the forms
+/// the game's routines use.
+class OwningAwaiter : public Component {
+    ENGINE_COMPONENT(OwningAwaiter)
+
+public:
+    enum class Form { NamedRoutine, NamedCondition, TemporaryRoutineArgument };
+    int ticks = 0;
+    void Update() override { ++ticks; }
+
+    Routine Await(Form form) {
+        switch (form) {
+        case Form::NamedRoutine: {
+            Routine call = CallLater([owned = Owned{}] {});
+            co_await std::move(call);
+            break;
+        }
+        case Form::NamedCondition: {
+            auto tenTicks = [this, owned = Owned{}] { return ticks >= 10; };
+            co_await WaitUntil{tenTicks};
+            break;
+        }
+        case Form::TemporaryRoutineArgument: co_await CallLater([owned = Owned{}] {}); break;
+        }
+        ++finished;
+    }
+    static inline int finished = 0;
+
+private:
+    Routine CallLater(std::function<void()> action) {
+        co_await WaitForSeconds{0.5f};
+        action();
+    }
+};
+
+class RoutineOwnershipTest : public RoutineTest {
+protected:
+    void SetUp() override {
+        RoutineTest::SetUp();
+        Owned::made = Owned::gone = 0;
+        OwningAwaiter::finished = 0;
+    }
+    static OwningAwaiter* NewAwaiter() { return GameObject::Create("awaiter")->AddComponent<OwningAwaiter>(); }
+};
+} // namespace
+
+// Each copy made for the wait is released once, whether the routine ends or its owner goes mid-wait.
+TEST_F(RoutineOwnershipTest, NamedAwaitablesReleaseWhatTheyOwnOnce) {
+    for (auto form : {OwningAwaiter::Form::NamedRoutine, OwningAwaiter::Form::NamedCondition}) {
+        for (bool ownerGoesMidWait : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "form " << static_cast<int>(form) << ", owner goes "
+                                            << ownerGoesMidWait);
+            Owned::made = Owned::gone = 0;
+            OwningAwaiter::finished = 0;
+            OwningAwaiter* awaiter = NewAwaiter();
+            RoutineHandle handle = awaiter->StartCoroutine(awaiter->Await(form));
+            Step();
+            EXPECT_GT(Owned::alive(), 0) << "the wait holds its capture";
+            if (ownerGoesMidWait) Destroy(awaiter->gameObject());
+            engine->RunSeconds(1.0f);
+            EXPECT_FALSE(handle.IsRunning());
+            EXPECT_EQ(OwningAwaiter::finished, ownerGoesMidWait ? 0 : 1);
+            EXPECT_EQ(Owned::alive(), 0);
+        }
+    }
+}
+
+// GCC 12 destroys a lambda or aggregate made inside a co_await expression twice,
+// so an awaited routine whose arguments own something is named before it is
+// awaited. Should this start failing, the compiler no longer does so.
+TEST_F(RoutineOwnershipTest, TemporaryLambdaInACoAwaitIsDestroyedTwiceByGcc12) {
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+    OwningAwaiter* awaiter = NewAwaiter();
+    awaiter->StartCoroutine(awaiter->Await(OwningAwaiter::Form::TemporaryRoutineArgument));
+    engine->RunSeconds(1.0f);
+    EXPECT_EQ(OwningAwaiter::finished, 1);
+    EXPECT_EQ(Owned::alive(), -1);
+#else
+    GTEST_SKIP() << "only GCC 12 is known to destroy co_await temporaries twice";
+#endif
 }
