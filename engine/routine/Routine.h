@@ -24,6 +24,10 @@
 //
 //       engine::Routine fly = FlyTo(target, [owned] { ... });
 //       co_await std::move(fly);
+//
+// A routine runs only when it is awaited or started, after the statement that
+// made it, so it takes what it reads by value: a temporary bound to a reference
+// parameter is gone by then.
 #include "engine/base/Object.h"
 
 #include <coroutine>

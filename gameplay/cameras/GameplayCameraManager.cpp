@@ -284,7 +284,7 @@ MapCameraController* GameplayCameraManager::FirstMapRig() {
     return nullptr;
 }
 
-engine::Routine GameplayCameraManager::RunViewMap(const std::string& viewId) {
+engine::Routine GameplayCameraManager::RunViewMap(std::string viewId) {
     engine::Ref<MapCameraController> map = FirstMapRig();
     if (map) {
         if (viewId == kViewMapId) SetCameraTrigger(kTriggerViewMap, kMapCameraId);

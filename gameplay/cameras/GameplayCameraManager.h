@@ -99,7 +99,7 @@ private:
     static ViewState* View();
     static void Record(const std::string& state, int id);
     static MapCameraController* FirstMapRig();
-    static engine::Routine RunViewMap(const std::string& viewId);
+    static engine::Routine RunViewMap(std::string viewId);
     engine::Routine IECountDown();
 
     ViewState view_;
