@@ -10,7 +10,7 @@
 //
 // Every concrete component declares ENGINE_COMPONENT(ClassName) in its body:
 // it registers the type name (used by logs and singletons) and the copy used
-// when a template is instantiated.
+// when a template is instantiated, and which physics messages it handles.
 #include "engine/base/Object.h"
 
 #include <memory>
@@ -26,6 +26,25 @@ class Routine;
 class RoutineHandle;
 struct Collision;
 class Collider;
+
+/// Bits naming the physics messages a component handles.
+enum ContactMessage : unsigned {
+    kCollisionEnter = 1u << 0,
+    kCollisionStay = 1u << 1,
+    kCollisionExit = 1u << 2,
+    kTriggerEnter = 1u << 3,
+    kTriggerStay = 1u << 4,
+    kTriggerExit = 1u << 5,
+    kCollisionMessages = kCollisionEnter | kCollisionStay | kCollisionExit,
+    kTriggerMessages = kTriggerEnter | kTriggerStay | kTriggerExit,
+};
+
+/// `bit` when `Handler` (a member pointer to a type's handler) is not the
+/// base's empty one, that is when the type or one of its bases overrides it.
+template <typename Handler, typename BaseHandler>
+constexpr unsigned IfOverridden(unsigned bit) {
+    return std::is_same_v<Handler, BaseHandler> ? 0u : bit;
+}
 
 class Component : public Object {
 public:
@@ -86,6 +105,10 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    /// The ContactMessage bits of the handlers this type overrides, so the
+    /// physics step sends nothing to objects that would ignore it. A type
+    /// without ENGINE_COMPONENT is taken to handle them all.
+    virtual unsigned contactMessages() const { return kCollisionMessages | kTriggerMessages; }
 
     bool awakened() const { return awakened_; }
     bool started() const { return started_; }
@@ -110,16 +133,27 @@ private:
 
 } // namespace engine
 
-#define ENGINE_COMPONENT(Type)                                             \
-public:                                                                    \
-    static constexpr std::string_view StaticTypeName() { return #Type; }   \
-    std::string_view TypeName() const override { return #Type; }           \
-    std::unique_ptr<::engine::Component> CloneComponent() const override { \
-        if constexpr (std::is_copy_constructible_v<Type>) {                \
-            return std::make_unique<Type>(*this);                          \
-        } else {                                                           \
-            return nullptr;                                                \
-        }                                                                  \
-    }                                                                      \
-                                                                           \
+#define ENGINE_COMPONENT(Type)                                                                              \
+public:                                                                                                     \
+    static constexpr std::string_view StaticTypeName() { return #Type; }                                    \
+    std::string_view TypeName() const override { return #Type; }                                            \
+    std::unique_ptr<::engine::Component> CloneComponent() const override {                                  \
+        if constexpr (std::is_copy_constructible_v<Type>) {                                                 \
+            return std::make_unique<Type>(*this);                                                           \
+        } else {                                                                                            \
+            return nullptr;                                                                                 \
+        }                                                                                                   \
+    }                                                                                                       \
+    unsigned contactMessages() const override {                                                             \
+        using Base_ = ::engine::Component;                                                                  \
+        using Hit_ = void (Base_::*)(const ::engine::Collision&);                                           \
+        using Overlap_ = void (Base_::*)(::engine::Collider&);                                              \
+        return ::engine::IfOverridden<decltype(&Type::OnCollisionEnter), Hit_>(::engine::kCollisionEnter) | \
+               ::engine::IfOverridden<decltype(&Type::OnCollisionStay), Hit_>(::engine::kCollisionStay) |   \
+               ::engine::IfOverridden<decltype(&Type::OnCollisionExit), Hit_>(::engine::kCollisionExit) |   \
+               ::engine::IfOverridden<decltype(&Type::OnTriggerEnter), Overlap_>(::engine::kTriggerEnter) | \
+               ::engine::IfOverridden<decltype(&Type::OnTriggerStay), Overlap_>(::engine::kTriggerStay) |   \
+               ::engine::IfOverridden<decltype(&Type::OnTriggerExit), Overlap_>(::engine::kTriggerExit);    \
+    }                                                                                                       \
+                                                                                                            \
 private:

@@ -47,6 +47,12 @@ public:
     GameObject* parentObject() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The ContactMessage bits handled by any of its components.
+    unsigned contactMessages() const {
+        unsigned bits = 0;
+        for (const auto& c : components_) bits |= c->contactMessages();
+        return bits;
+    }
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {

@@ -180,13 +180,7 @@ void PhysicsWorld::DropPairsOf(const Collider& collider) {
 }
 
 void PhysicsWorld::DropPairsOf(std::uint64_t order) {
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        if (it->first.a == order || it->first.b == order) {
-            it = touching_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(touching_, [order](const Touch& touch) { return touch.key.a == order || touch.key.b == order; });
 }
 
 Collider* PhysicsWorld::ColliderOf(const BodyState& state, int part) const {

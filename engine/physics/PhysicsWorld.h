@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -99,11 +100,20 @@ private:
     struct PairKey {
         std::uint64_t a, b;
         friend bool operator<(const PairKey& x, const PairKey& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
+        friend bool operator==(const PairKey& x, const PairKey& y) { return x.a == y.a && x.b == y.b; }
+    };
+    struct PairKeyHash {
+        std::size_t operator()(const PairKey& k) const {
+            return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b);
+        }
     };
     struct Touch {
+        PairKey key;
         Ref<Collider> a, b; // a has the lower order
         bool trigger = false;
-        Collision forA, forB; // filled for collisions
+        // Filled for collisions where a side's object handles collision
+        // messages; left empty (no collider) otherwise, so nothing is sent.
+        Collision forA, forB;
     };
     struct ActionEntry {
         btActionInterface* action;
@@ -128,8 +138,9 @@ private:
     void ApplyDrag(float dt);
     void CaptureVelocities();
     void PullTransforms();
-    std::map<PairKey, Touch> GatherTouches();
-    void Deliver(std::map<PairKey, Touch>& now);
+    /// The touching pairs after a step, sorted by key.
+    std::vector<Touch> GatherTouches();
+    void Deliver(std::vector<Touch>& now);
     void DropPairsOf(const Collider& collider);
     void DropPairsOf(std::uint64_t colliderOrder);
     /// Drops a released collider's pairs and its membership of this world.
@@ -142,10 +153,11 @@ private:
     std::unique_ptr<BulletParts> bt_;
     const std::uint64_t id_ = NewWorldId(); // unique in the process, never reused
     std::uint64_t orderCounter_ = 0;
-    std::map<std::uint64_t, std::unique_ptr<BodyState>> states_; // by creation order
-    std::map<PairKey, Touch> touching_;
-    bool delivering_ = false;                         // contact messages are being sent
-    std::vector<std::uint64_t> droppedWhileDelivering_; // colliders whose pairs go after delivery
+    std::map<std::uint64_t, std::unique_ptr<BodyState>> states_;        // by creation order
+    std::vector<Touch> touching_;                                       // sorted by key
+    std::unordered_map<PairKey, std::size_t, PairKeyHash> gatherIndex_; // reused by GatherTouches
+    bool delivering_ = false;                                           // contact messages are being sent
+    std::vector<std::uint64_t> droppedWhileDelivering_;                 // colliders whose pairs go after delivery
     std::vector<ActionEntry> actions_;
     float lastDt_ = 0.02f;
 };

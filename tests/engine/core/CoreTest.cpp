@@ -216,3 +216,40 @@ TEST_F(CoreTest, SystemsStepAroundTheComponentsOfAFrame) {
     recorder->journal = nullptr;
     engine.reset(); // before the journal the system writes to
 }
+
+namespace {
+
+struct NoHandlers : Component {
+    ENGINE_COMPONENT(NoHandlers)
+};
+struct EnterOnly : Component {
+    ENGINE_COMPONENT(EnterOnly)
+public:
+    void OnCollisionEnter(const Collision&) override {}
+};
+struct TriggerExitFromBase : EnterOnly {
+    ENGINE_COMPONENT(TriggerExitFromBase)
+public:
+    void OnTriggerExit(Collider&) override {}
+};
+struct InheritsEnter final : EnterOnly {
+    ENGINE_COMPONENT(InheritsEnter)
+};
+
+} // namespace
+
+TEST_F(CoreTest, ComponentsNameThePhysicsMessagesTheyHandle) {
+    auto* object = GameObject::Create("Object");
+    const struct {
+        Component* component;
+        unsigned messages;
+    } cases[] = {
+        {object->transform(), 0u},
+        {object->AddComponent<NoHandlers>(), 0u},
+        {object->AddComponent<EnterOnly>(), kCollisionEnter},
+        {object->AddComponent<InheritsEnter>(), kCollisionEnter},
+        {object->AddComponent<TriggerExitFromBase>(), kCollisionEnter | kTriggerExit},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.component->contactMessages(), c.messages) << c.component->TypeName();
+    EXPECT_EQ(object->contactMessages(), kCollisionEnter | kTriggerExit);
+}

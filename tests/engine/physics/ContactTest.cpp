@@ -60,6 +60,34 @@ TEST_F(ContactTest, BoxDroppedOnGroundEntersStaysThenExitsWhenLifted) {
     EXPECT_EQ(edges, expected);
 }
 
+TEST_F(ContactTest, ListenerJoiningARestingContactHearsStayThenExit) {
+    // The pair touched while nobody listened: the newcomer hears it go on,
+    // never a second start, with the contact's points and the other side.
+    auto* ground = StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Rigidbody* box = DynamicBox("Box", {0, 0.5f, 0}, 10);
+    Simulate(0.5f);
+    ContactJournal* boxJournal = Listen(box->gameObject());
+    struct LastStay final : Component {
+        ENGINE_COMPONENT(LastStay)
+    public:
+        Collision stay;
+        void OnCollisionStay(const Collision& c) override { stay = c; }
+    };
+    auto* last = box->gameObject()->AddComponent<LastStay>();
+    Simulate(0.1f);
+    box->transform()->SetPosition({0, 10, 0});
+    Simulate(0.1f);
+
+    EXPECT_EQ(Count("Box:CollisionEnter:Ground"), 0);
+    EXPECT_GE(Count("Box:CollisionStay:Ground"), 4);
+    EXPECT_EQ(Edges(), std::vector<std::string>{"Box:CollisionExit:Ground"});
+    EXPECT_EQ(boxJournal->lastEnter.collider, nullptr);
+    ASSERT_GT(last->stay.contactCount(), 0);
+    EXPECT_EQ(last->stay.collider, ground->GetComponent<Collider>());
+    EXPECT_EQ(last->stay.thisRigidbody, box);
+    EXPECT_GT(last->stay.GetContact(0).normal.y, 0.9f);
+}
+
 TEST_F(ContactTest, TriggerReportsEnterAndExitToBothSides) {
     auto* zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2});
     zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
