@@ -32,9 +32,9 @@ bool Physics::HitsTriggers(QueryTriggerInteraction triggers) {
 
 std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                            std::uint32_t layerMask, QueryTriggerInteraction triggers) {
-    auto hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    PhysicsWorld* world = PhysicsSystem::ActiveWorld();
+    if (!world) return std::nullopt;
+    return world->Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(triggers));
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,

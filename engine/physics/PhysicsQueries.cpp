@@ -118,6 +118,63 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     return NearestPerCollider(callback.hits, origin, unit, reach, layerMask, hitTriggers, false);
 }
 
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                std::uint32_t layerMask, bool hitTriggers) {
+    // The nearest hit that passes the filters; of equally near ones, the
+    // collider made first, as RaycastAll orders them. Bullet may cut the ray
+    // just past the nearest hit so far, never at it, so an equally near hit
+    // further down its list is still seen.
+    struct Nearest final : btCollisionWorld::RayResultCallback {
+        Nearest(const PhysicsWorld& world, float reach, std::uint32_t layerMask, bool hitTriggers)
+            : world_(world), reach_(reach), layerMask_(layerMask), hitTriggers_(hitTriggers) {}
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            const BodyState* state = StateFromObject(r.m_collisionObject);
+            if (!state) return m_closestHitFraction;
+            Collider* hit = world_.ColliderOf(*state, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+            if (!hit || (hit->isTrigger() && !hitTriggers_)) return m_closestHitFraction;
+            if (!((layerMask_ >> hit->gameObject()->layer()) & 1u)) return m_closestHitFraction;
+            const float distance = r.m_hitFraction * reach_;
+            if (collider) {
+                if (distance > this->distance) return m_closestHitFraction;
+                if (distance == this->distance && (hit == collider || hit->order() > collider->order()))
+                    return m_closestHitFraction;
+            }
+            collider = hit;
+            this->distance = distance;
+            normal = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+            m_collisionObject = r.m_collisionObject;
+            m_closestHitFraction = std::min<btScalar>(1, r.m_hitFraction * (1 + 1e-5f) + 1e-7f);
+            return m_closestHitFraction;
+        }
+        Collider* collider = nullptr;
+        float distance = 0;
+        btVector3 normal;
+
+    private:
+        const PhysicsWorld& world_;
+        float reach_;
+        std::uint32_t layerMask_;
+        bool hitTriggers_;
+    };
+    RebuildDirty();
+    const float length = direction.magnitude();
+    if (length <= 1e-6f || !(maxDistance > 0)) return std::nullopt;
+    const Vector3 unit = direction / length;
+    const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    Nearest nearest(*this, reach, layerMask, hitTriggers);
+    bt_->world.rayTest(ToBt(origin), ToBt(origin + unit * reach), nearest);
+    if (!nearest.collider) return std::nullopt;
+    RaycastHit hit;
+    hit.point = origin + unit * nearest.distance;
+    hit.normal = FromBt(nearest.normal).normalized();
+    hit.distance = nearest.distance;
+    hit.collider = nearest.collider;
+    hit.rigidbody = nearest.collider->attachedRigidbody();
+    hit.transform = nearest.collider->transform();
+    return hit;
+}
+
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                     std::uint32_t layerMask, bool hitTriggers) {
     RebuildDirty();

@@ -48,7 +48,10 @@ bool PhysicsWorld::ReleaseSubtree(const GameObject& root) {
             // A part of a body that stays here: that body is rebuilt without it.
             for (auto& [order, state] : states_) {
                 const auto& parts = state->partColliders;
-                if (std::find(parts.begin(), parts.end(), collider) != parts.end()) state->dirty = true;
+                if (std::find(parts.begin(), parts.end(), collider) != parts.end()) {
+                    state->dirty = true;
+                    anyDirty_ = true;
+                }
             }
         }
         Forget(*collider);

@@ -101,7 +101,10 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::MarkDirty(Rigidbody& body) {
-    if (BodyState* state = StateOf(body)) state->dirty = true;
+    if (BodyState* state = StateOf(body)) {
+        state->dirty = true;
+        anyDirty_ = true;
+    }
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
@@ -335,6 +338,9 @@ void PhysicsWorld::BuildStandalone(BodyState& state) {
 }
 
 void PhysicsWorld::RebuildDirty() {
+    // Queries call this each time: most find nothing to rebuild.
+    if (!anyDirty_) return;
+    anyDirty_ = false;
     for (auto& [order, state] : states_) {
         if (!state->dirty) continue;
         if (state->body) {

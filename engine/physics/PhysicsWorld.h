@@ -55,6 +55,9 @@ public:
     bool empty() const { return states_.empty(); }
 
     // Queries (see Physics.h for the rules).
+    /// The first hit of RaycastAll, found without gathering the others.
+    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                      bool hitTriggers);
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                                        bool hitTriggers);
     std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
@@ -156,6 +159,7 @@ private:
     std::map<std::uint64_t, std::unique_ptr<BodyState>> states_;        // by creation order
     std::vector<Touch> touching_;                                       // sorted by key
     std::unordered_map<PairKey, std::size_t, PairKeyHash> gatherIndex_; // reused by GatherTouches
+    bool anyDirty_ = false;                                             // a state waits for RebuildDirty
     bool delivering_ = false;                                           // contact messages are being sent
     std::vector<std::uint64_t> droppedWhileDelivering_;                 // colliders whose pairs go after delivery
     std::vector<ActionEntry> actions_;
