@@ -29,6 +29,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touched();
 }
 
 Quaternion Transform::rotation() const {
@@ -39,6 +40,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion world) {
     const Transform* p = parent();
     localRotation_ = Quaternion::Normalize(p ? Quaternion::Inverse(p->rotation()) * world : world);
+    Touched();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -63,6 +65,14 @@ Vector3 Transform::InverseTransformVector(Vector3 world) const {
 void Transform::Translate(Vector3 delta, Space space) {
     if (space == Space::Self) delta = TransformDirection(delta);
     SetPosition(position() + delta);
+}
+
+std::uint64_t Transform::worldVersion() const {
+    std::uint64_t newest = version_;
+    for (const GameObject* o = gameObject()->parentObject(); o; o = o->parentObject()) {
+        newest = std::max(newest, o->transform()->version_);
+    }
+    return newest;
 }
 
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {
@@ -184,11 +194,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         self->scene_ = scene;
         scene->roots_.push_back(std::move(moved));
     }
+    Touched();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Transform* p = parent();
         localScale_ = p ? SafeDivide(worldScale, p->lossyScale()) : worldScale;
+        Touched();
     }
     bool nowActive = self->activeInHierarchy();
     if (!wasActive && nowActive) {

@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -14,13 +15,25 @@ class Transform final : public Component {
 
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touched();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = Quaternion::Normalize(q); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = Quaternion::Normalize(q);
+        Touched();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touched();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Touched();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -72,7 +85,18 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    /// A reading that changes whenever the local pose, scale or parent of
+    /// this transform or of any ancestor changes: two equal readings mean the
+    /// world pose is the same, without computing it.
+    std::uint64_t worldVersion() const;
+
 private:
+    /// Stamps a change with the next number of a process-wide count, so the
+    /// newest stamp along the chain of parents grows with every change.
+    void Touched() { version_ = ++changes_; }
+
+    static inline std::uint64_t changes_ = 0;
+    std::uint64_t version_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();

@@ -21,6 +21,12 @@ namespace {
 
 bool SamePose(Vector3 p, Quaternion q, Vector3 lp, Quaternion lq) { return p == lp && q == lq; }
 
+/// A kinematic body that code did not move this step stands still.
+void StopKinematic(btRigidBody& rb) {
+    rb.setLinearVelocity(btVector3(0, 0, 0));
+    rb.setAngularVelocity(btVector3(0, 0, 0));
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<BulletParts>()) { SetGravity(Physics::gravity()); }
@@ -290,6 +296,7 @@ void PhysicsWorld::BuildBody(BodyState& state) {
     state.layer = colliders.empty() ? body.gameObject()->layer() : colliders.front()->gameObject()->layer();
     state.lastPosition = t->position();
     state.lastRotation = t->rotation();
+    state.poseVersion = t->worldVersion();
 
     // The old shapes go only after Bullet lets go of them.
     state.compound = std::move(compound);
@@ -333,6 +340,7 @@ void PhysicsWorld::BuildStandalone(BodyState& state) {
     state.layer = collider.gameObject()->layer();
     state.lastPosition = t->position();
     state.lastRotation = t->rotation();
+    state.poseVersion = t->worldVersion();
     state.dirty = false;
     Insert(state);
 }
@@ -379,6 +387,7 @@ void PhysicsWorld::SyncBodyFromTransform(Rigidbody& body) {
     state->object->activate(true);
     state->lastPosition = t->position();
     state->lastRotation = rotation;
+    state->poseVersion = t->worldVersion();
 }
 
 void PhysicsWorld::PushTransforms(float dt) {
@@ -387,13 +396,16 @@ void PhysicsWorld::PushTransforms(float dt) {
         if (state->body) {
             Rigidbody& body = *state->body;
             Transform* t = body.transform();
+            const std::uint64_t version = t->worldVersion();
+            if (version == state->poseVersion) {
+                if (body.isKinematic()) StopKinematic(rb);
+                continue;
+            }
+            state->poseVersion = version;
             const Vector3 p = t->position();
             const Quaternion q = t->rotation();
             if (SamePose(p, q, state->lastPosition, state->lastRotation)) {
-                if (body.isKinematic()) {
-                    rb.setLinearVelocity(btVector3(0, 0, 0));
-                    rb.setAngularVelocity(btVector3(0, 0, 0));
-                }
+                if (body.isKinematic()) StopKinematic(rb);
                 continue;
             }
             const btTransform target = ToBt(p + q * body.centerOfMass(), q);
@@ -410,6 +422,9 @@ void PhysicsWorld::PushTransforms(float dt) {
             state->lastRotation = q;
         } else {
             Transform* t = state->single->transform();
+            const std::uint64_t version = t->worldVersion();
+            if (version == state->poseVersion) continue;
+            state->poseVersion = version;
             const Vector3 p = t->position();
             const Quaternion q = t->rotation();
             if (SamePose(p, q, state->lastPosition, state->lastRotation)) continue;
@@ -454,6 +469,7 @@ void PhysicsWorld::PullTransforms() {
         t->SetPositionAndRotation(FromBt(pose.getOrigin()) - q * body.centerOfMass(), q);
         state->lastPosition = t->position();
         state->lastRotation = t->rotation();
+        state->poseVersion = t->worldVersion();
     }
 }
 

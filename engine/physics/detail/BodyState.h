@@ -30,6 +30,9 @@ struct BodyState {
     Vector3 autoInertia = Vector3::one();
     Vector3 lastPosition; // object pose last written to or read from the transform
     Quaternion lastRotation;
+    // The transform's worldVersion when lastPosition and lastRotation were
+    // taken: while it reads the same, the pose needs no comparing.
+    std::uint64_t poseVersion = ~std::uint64_t{0};
     Vector3 preVelocity; // before the step, for relative velocities
     Vector3 preAngularVelocity;
 };

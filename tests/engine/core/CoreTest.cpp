@@ -253,3 +253,54 @@ TEST_F(CoreTest, ComponentsNameThePhysicsMessagesTheyHandle) {
     for (const auto& c : cases) EXPECT_EQ(c.component->contactMessages(), c.messages) << c.component->TypeName();
     EXPECT_EQ(object->contactMessages(), kCollisionEnter | kTriggerExit);
 }
+
+TEST_F(CoreTest, WorldVersionMovesWithEveryChangeUpTheChainAndOnlyThen) {
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root->transform());
+    auto* other = GameObject::Create("Other");
+    Transform* t = child->transform();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool moves;
+    } cases[] = {
+        {"reading the pose", [&] { (void)t->position(), (void)t->rotation(), (void)t->lossyScale(); }, false},
+        {"sibling order", [&] { t->SetAsFirstSibling(); }, false},
+        {"own local position",
+         [&] {
+             t->SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"own world rotation",
+         [&] {
+             t->SetRotation(Quaternion::Euler({0, 30, 0}));
+         },
+         true},
+        {"parent's scale",
+         [&] {
+             root->transform()->SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"parent's world position",
+         [&] {
+             root->transform()->SetPosition({0, 5, 0});
+         },
+         true},
+        {"a new parent", [&] { t->SetParent(other->transform()); }, true},
+        {"the old parent moving",
+         [&] {
+             root->transform()->SetLocalEulerAngles({0, 90, 0});
+         },
+         false},
+        {"the new parent rotating",
+         [&] {
+             other->transform()->SetLocalRotation(Quaternion::Euler({0, 0, 45}));
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        const auto before = t->worldVersion();
+        c.apply();
+        EXPECT_EQ(t->worldVersion() != before, c.moves) << c.change;
+    }
+}

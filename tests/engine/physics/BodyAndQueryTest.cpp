@@ -250,3 +250,34 @@ TEST_F(QueryTest, MeshColliderIsHitAndRejectsBadIndices) {
 }
 
 } // namespace
+
+TEST_F(QueryTest, RaycastIsTheFrontOfRaycastAllAndFollowsAMovedParent) {
+    // Two equally near faces: the collider made first is the first hit.
+    auto* first = StaticBox("First", {0, 0, 10}, {2, 2, 2});
+    auto* second = StaticBox("Second", {0, 0, 10}, {2, 2, 2});
+    auto* holder = GameObject::Create("Holder");
+    auto* held = StaticBox("Held", {0, 0, 0}, {2, 2, 2});
+    held->transform()->SetParent(holder->transform());
+    holder->transform()->SetPosition({0, 0, 30});
+    engine->Step(0.02f);
+    for (Vector3 direction : {Vector3{0, 0, 1}, Vector3{0, 0, -1}, Vector3{1, 0, 0}, Vector3{0.3f, 0, 1}}) {
+        auto hit = Physics::Raycast({0, 0, 0}, direction, 100);
+        auto all = Physics::RaycastAll({0, 0, 0}, direction, 100);
+        ASSERT_EQ(hit.has_value(), !all.empty());
+        if (!hit) continue;
+        EXPECT_EQ(hit->collider, all.front().collider);
+        EXPECT_EQ(hit->distance, all.front().distance);
+    }
+    auto ahead = Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->transform->gameObject(), first) << "of equally near colliders, the first made";
+    EXPECT_NE(ahead->transform->gameObject(), second);
+
+    // Past the two boxes: the held box moves only through its parent.
+    holder->transform()->SetPosition({0, 0, 50});
+    engine->Step(0.02f);
+    auto moved = Physics::Raycast({0, 0, 20}, {0, 0, 1}, 100);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->transform->gameObject(), held);
+    EXPECT_NEAR(moved->distance, 29.0f, 1e-3f);
+}
