@@ -81,7 +81,11 @@ RunOutcome PlayLevels(const RunnerOptions& options) {
 
     Player player(options.seed);
     ProgressReport report([&clock] { return clock.simulatedSeconds(); },
-                          [](const LevelRecord& level) { std::printf("%s\n", FormatLevelLine(level).c_str()); },
+                          [](const LevelRecord& level) {
+                              // Each line as its level ends, also into a pipe (a watcher such as the soak script).
+                              std::printf("%s\n", FormatLevelLine(level).c_str());
+                              std::fflush(stdout);
+                          },
                           [&player] { return player.picks(); });
     std::optional<LevelPictures> pictures;
     if (!options.picturesDir.empty()) pictures.emplace(options.picturesDir);
