@@ -1,11 +1,12 @@
 #include "engine/serial/NrbfReader.h"
 
+#include "engine/serial/detail/Tape.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace engine::serial {
 namespace {
@@ -18,46 +19,59 @@ struct ReadFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The object ids a stream has used. Writers number objects from 1 up and
-/// value types from -1 down, so small ids of either sign are flags in a
-/// vector; any other id goes to a set.
-class IdSet {
-public:
-    explicit IdSet(std::size_t expected) {
-        up_.reserve(expected);
-        down_.reserve(expected / 4);
-    }
-    /// False when the id was used before.
-    bool Insert(std::int32_t id) {
-        if (id > 0 && id < kDense) return Mark(up_, static_cast<std::size_t>(id));
-        if (id < 0 && id > -kDense) return Mark(down_, static_cast<std::size_t>(-id));
-        return others_.insert(id).second;
-    }
-    std::size_t size() const { return count_ + others_.size(); }
+Slot PrimitiveSlot(PrimitiveType type, std::uint64_t bits) {
+    Slot s;
+    s.kind = Slot::Kind::Primitive;
+    s.primitive = type;
+    s.bits = bits;
+    return s;
+}
 
-private:
-    static constexpr std::int32_t kDense = 1 << 20;
-    bool Mark(std::vector<bool>& flags, std::size_t at) {
-        if (at >= flags.size()) flags.resize(std::max(at + 1, flags.size() * 2));
-        if (flags[at]) return false;
-        flags[at] = true;
-        ++count_;
-        return true;
+Slot TextSlot(Slot::Kind kind, PrimitiveType type, std::size_t offset, std::size_t size) {
+    Slot s;
+    s.kind = kind;
+    s.primitive = type;
+    s.bits = offset;
+    s.size = static_cast<std::uint32_t>(size);
+    return s;
+}
+
+Slot RefSlot(std::int32_t id) {
+    Slot s;
+    s.kind = Slot::Kind::Ref;
+    s.bits = static_cast<std::uint32_t>(id);
+    return s;
+}
+
+/// A class member's or an array's type as the stream declares it, its names
+/// still in the stream.
+struct TypeView {
+    BinaryType binaryType = BinaryType::Object;
+    PrimitiveType primitive = PrimitiveType::None;
+    std::string_view className;
+    const std::string* library = nullptr;
+
+    bool Is(const TypeInfo& type) const {
+        return type.binaryType == binaryType && type.primitive == primitive && type.className == className &&
+               type.library == (library ? std::string_view(*library) : std::string_view());
     }
-    std::vector<bool> up_, down_;
-    std::unordered_set<std::int32_t> others_;
-    std::size_t count_ = 0;
+    TypeInfo Info() const {
+        return {binaryType, primitive, std::string(className), library ? *library : std::string()};
+    }
 };
 
 class Reader {
 public:
     Reader(std::span<const std::uint8_t> bytes, const ClassFilter& allow, const ReadLimits& limits)
-        : bytes_(bytes), allow_(allow), limits_(limits), ids_(ExpectedObjects(bytes.size())) {
-        graph_.objects.reserve(ExpectedObjects(bytes.size()));
-        strings_.reserve(ExpectedObjects(bytes.size()) / 4);
+        : bytes_(bytes), allow_(allow), limits_(limits) {
+        std::size_t expected = ExpectedObjects(bytes.size());
+        tape_.bytes = bytes;
+        tape_.ids.Reserve(expected);
+        tape_.objects.reserve(expected);
+        tape_.values.reserve(expected * 8);
     }
 
-    Graph Run() {
+    Tape Run() {
         if (bytes_.size() > limits_.maxBytes) Fail("stream larger than " + std::to_string(limits_.maxBytes) + " bytes");
         if (static_cast<RecordType>(U8()) != RecordType::SerializedStreamHeader) Fail("missing serialization header");
         std::int32_t rootId = I32();
@@ -71,7 +85,7 @@ public:
             ReadRecord(type, /*nested=*/false);
         }
         Resolve(rootId);
-        return std::move(graph_);
+        return std::move(tape_);
     }
 
 private:
@@ -98,6 +112,15 @@ private:
         return value;
     }
 
+    /// `size` bytes of the stream as the bits of a slot.
+    std::uint64_t Bits(std::size_t size) {
+        Need(size);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, bytes_.data() + pos_, size);
+        pos_ += size;
+        return bits;
+    }
+
     std::uint8_t U8() { return Raw<std::uint8_t>(); }
     std::int32_t I32() { return Raw<std::int32_t>(); }
 
@@ -109,7 +132,8 @@ private:
         return n;
     }
 
-    std::string String() {
+    /// A length-prefixed string: its offset in the stream and its length.
+    std::pair<std::size_t, std::size_t> StringAt() {
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) Fail("string length prefix too long");
@@ -119,9 +143,14 @@ private:
         }
         if (length > 0x7FFFFFFFu) Fail("string length out of range");
         Need(length);
-        std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+        std::size_t at = pos_;
         pos_ += length;
-        return s;
+        return {at, length};
+    }
+
+    std::string_view String() {
+        auto [at, length] = StringAt();
+        return {reinterpret_cast<const char*>(bytes_.data() + at), length};
     }
 
     char16_t Char() {
@@ -142,32 +171,34 @@ private:
         Fail("malformed char");
     }
 
-    Value Primitive(PrimitiveType type) {
+    Slot Primitive(PrimitiveType type) {
         switch (type) {
-        case PrimitiveType::Boolean: return U8() != 0;
-        case PrimitiveType::Byte: return U8();
-        case PrimitiveType::Char: return Char();
+        case PrimitiveType::Boolean: return PrimitiveSlot(type, U8() != 0 ? 1 : 0);
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte: return PrimitiveSlot(type, Bits(1));
+        case PrimitiveType::Char: return PrimitiveSlot(type, Char());
         case PrimitiveType::Decimal: {
-            std::string text = String();
-            if (!IsDecimalText(text)) Fail("malformed decimal");
-            return Decimal{std::move(text)};
+            auto [at, length] = StringAt();
+            if (!IsDecimalText({reinterpret_cast<const char*>(bytes_.data() + at), length})) Fail("malformed decimal");
+            return TextSlot(Slot::Kind::Primitive, type, at, length);
         }
-        case PrimitiveType::Double: return Raw<double>();
-        case PrimitiveType::Int16: return Raw<std::int16_t>();
-        case PrimitiveType::Int32: return Raw<std::int32_t>();
-        case PrimitiveType::Int64: return Raw<std::int64_t>();
-        case PrimitiveType::SByte: return Raw<std::int8_t>();
-        case PrimitiveType::Single: return Raw<float>();
-        case PrimitiveType::TimeSpan: return TimeSpanValue{Raw<std::int64_t>()};
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: return PrimitiveSlot(type, Bits(2));
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: return PrimitiveSlot(type, Bits(4));
+        case PrimitiveType::Double:
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::TimeSpan: return PrimitiveSlot(type, Bits(8));
         case PrimitiveType::DateTime: {
             auto raw = Raw<std::uint64_t>();
             auto ticks = static_cast<std::int64_t>(raw & 0x3FFF'FFFF'FFFF'FFFFull);
             if (ticks > kMaxDateTimeTicks) Fail("date-time out of range");
-            return DateTimeValue{ticks, static_cast<std::uint8_t>(raw >> 62)};
+            Slot s = PrimitiveSlot(type, static_cast<std::uint64_t>(ticks));
+            s.dateKind = static_cast<std::uint8_t>(raw >> 62);
+            return s;
         }
-        case PrimitiveType::UInt16: return Raw<std::uint16_t>();
-        case PrimitiveType::UInt32: return Raw<std::uint32_t>();
-        case PrimitiveType::UInt64: return Raw<std::uint64_t>();
         case PrimitiveType::None: break;
         }
         Fail("bad primitive type");
@@ -200,10 +231,12 @@ private:
         values_ += n;
     }
 
-    void ClaimId(std::int32_t id) {
+    IdEntry& ClaimId(std::int32_t id) {
         if (id == 0) Fail("object id 0");
-        if (!ids_.Insert(id)) Fail("object id " + std::to_string(id) + " used twice");
-        if (ids_.size() > limits_.maxObjects) Fail("more objects than " + std::to_string(limits_.maxObjects));
+        IdEntry* entry = tape_.ids.Claim(id);
+        if (!entry) Fail("object id " + std::to_string(id) + " used twice");
+        if (tape_.ids.size() > limits_.maxObjects) Fail("more objects than " + std::to_string(limits_.maxObjects));
+        return *entry;
     }
 
     const std::string& Library(std::int32_t id) const {
@@ -212,16 +245,16 @@ private:
         return it->second;
     }
 
-    TypeInfo ReadTypeInfo(BinaryType type) {
-        TypeInfo info;
-        info.binaryType = type;
+    TypeView ReadTypeView(BinaryType type) {
+        TypeView view;
+        view.binaryType = type;
         switch (type) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: info.primitive = PrimitiveCode(); break;
-        case BinaryType::SystemClass: info.className = String(); break;
+        case BinaryType::PrimitiveArray: view.primitive = PrimitiveCode(); break;
+        case BinaryType::SystemClass: view.className = String(); break;
         case BinaryType::Class:
-            info.className = String();
-            info.library = Library(I32());
+            view.className = String();
+            view.library = &Library(I32());
             break;
         case BinaryType::String:
         case BinaryType::Object:
@@ -229,7 +262,7 @@ private:
         case BinaryType::StringArray: break;
         default: Fail("bad member type");
         }
-        return info;
+        return view;
     }
 
     BinaryType BinaryTypeCode() {
@@ -240,14 +273,14 @@ private:
 
     void ReadLibrary() {
         std::int32_t id = I32();
-        ClaimId(id);
-        libraries_[id] = String();
+        ClaimId(id).kind = IdEntry::Kind::Library;
+        libraries_[id] = std::string(String());
     }
 
     /// Reads one record and gives the value it stands for. Top-level records
     /// are objects, strings and libraries; nested ones also nulls, references
     /// and typed primitives.
-    Value ReadRecord(RecordType type, bool nested) {
+    Slot ReadRecord(RecordType type, bool nested) {
         while (type == RecordType::BinaryLibrary) {
             ReadLibrary();
             type = static_cast<RecordType>(U8());
@@ -260,9 +293,11 @@ private:
         case RecordType::ClassWithMembersAndTypes: return Nest([&] { return ReadClass(type, nested); });
         case RecordType::BinaryObjectString: {
             std::int32_t id = I32();
-            ClaimId(id);
-            std::string s = String();
-            strings_[id] = s;
+            IdEntry& entry = ClaimId(id);
+            auto [at, length] = StringAt();
+            entry = {IdEntry::Kind::String, static_cast<std::uint32_t>(tape_.strings.size())};
+            Slot s = TextSlot(Slot::Kind::String, PrimitiveType::None, at, length);
+            tape_.strings.push_back(s);
             return s;
         }
         case RecordType::BinaryArray:
@@ -274,138 +309,190 @@ private:
             return Primitive(PrimitiveCode());
         case RecordType::MemberReference:
             if (!nested) break;
-            return ObjectRef{I32()};
+            return RefSlot(I32());
         case RecordType::ObjectNull:
             if (!nested) break;
-            return std::monostate{};
+            return Slot{};
         default: break;
         }
         Fail("unexpected record type " + std::to_string(static_cast<int>(type)));
     }
 
     template <class F>
-    Value Nest(F&& read) {
+    Slot Nest(F&& read) {
         if (++depth_ > limits_.maxDepth) Fail("records nested deeper than " + std::to_string(limits_.maxDepth));
-        Value v = read();
+        Slot v = read();
         --depth_;
         return v;
     }
 
-    Value ReadClass(RecordType type, bool nested) {
-        std::int32_t id = I32();
-        ClaimId(id);
-        std::shared_ptr<const ClassLayout> layout;
-        if (type == RecordType::ClassWithId) {
-            auto it = layouts_.find(I32());
-            if (it == layouts_.end()) Fail("class id refers to no earlier class");
-            layout = it->second;
-        } else {
-            layout = ReadLayout(type);
-            layouts_[id] = layout;
-        }
-        ClassObject obj;
-        obj.layout = layout;
-        obj.valueType = nested && id < 0;
-        std::size_t n = layout->memberNames.size();
-        ChargeValues(n);
-        obj.values.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (layout->memberTypes.empty()) {
-                obj.values.push_back(ReadRecord(static_cast<RecordType>(U8()), true));
-            } else {
-                obj.values.push_back(ReadMember(layout->memberTypes[i]));
-            }
-        }
-        graph_.objects.emplace(id, Object{std::move(obj)});
-        return ObjectRef{id};
+    /// Opens object `id` at the end of the tape; its values follow in a block of their own.
+    std::uint32_t OpenObject(std::int32_t id, IdEntry& entry) {
+        auto index = static_cast<std::uint32_t>(tape_.objects.size());
+        entry = {IdEntry::Kind::Object, index};
+        tape_.objects.push_back({});
+        tape_.objects.back().id = id;
+        return index;
     }
 
-    std::shared_ptr<const ClassLayout> ReadLayout(RecordType type) {
+    /// Reserves `n` values of object `index`; nested records take their blocks after it.
+    void ReserveValues(std::uint32_t index, std::size_t n) {
+        TapeObject& obj = tape_.objects[index];
+        obj.first = static_cast<std::uint32_t>(tape_.values.size());
+        obj.count = static_cast<std::uint32_t>(n);
+        tape_.values.resize(tape_.values.size() + n);
+    }
+
+    Slot ReadClass(RecordType type, bool nested) {
+        std::int32_t id = I32();
+        std::uint32_t index = OpenObject(id, ClaimId(id));
+        std::uint32_t layout = 0;
+        if (type == RecordType::ClassWithId) {
+            const IdEntry* earlier = tape_.ids.Find(I32());
+            if (!earlier || earlier->kind != IdEntry::Kind::Object || !tape_.objects[earlier->index].definesLayout)
+                Fail("class id refers to no earlier class");
+            layout = tape_.objects[earlier->index].layout;
+        } else {
+            layout = ReadLayout(type);
+            tape_.objects[index].definesLayout = true;
+        }
+        TapeObject& obj = tape_.objects[index];
+        obj.layout = layout;
+        obj.valueType = nested && id < 0;
+        const ClassLayout& members = *tape_.layouts[layout];
+        std::size_t n = members.memberNames.size();
+        ChargeValues(n);
+        ReserveValues(index, n);
+        std::uint32_t first = obj.first;
+        for (std::size_t i = 0; i < n; ++i) {
+            Slot v = members.memberTypes.empty() ? ReadRecord(static_cast<RecordType>(U8()), true)
+                                                 : ReadMember(members.memberTypes[i]);
+            tape_.values[first + i] = v;
+        }
+        return ObjectSlot(id, index);
+    }
+
+    Slot ObjectSlot(std::int32_t id, std::uint32_t index) {
+        Slot s = RefSlot(id);
+        s.size = index;
+        return s;
+    }
+
+    std::uint32_t ReadLayout(RecordType type) {
         auto layout = std::make_shared<ClassLayout>();
         layout->name = String();
         std::int32_t count = Count("member count", limits_.maxMembers, 1);
         layout->memberNames.reserve(static_cast<std::size_t>(count));
-        for (std::int32_t i = 0; i < count; ++i) layout->memberNames.push_back(String());
+        for (std::int32_t i = 0; i < count; ++i) layout->memberNames.emplace_back(String());
         bool typed = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
         if (typed) {
             std::vector<BinaryType> kinds;
             kinds.reserve(static_cast<std::size_t>(count));
             for (std::int32_t i = 0; i < count; ++i) kinds.push_back(BinaryTypeCode());
             layout->memberTypes.reserve(kinds.size());
-            for (BinaryType kind : kinds) layout->memberTypes.push_back(ReadTypeInfo(kind));
+            for (BinaryType kind : kinds) layout->memberTypes.push_back(ReadTypeView(kind).Info());
         }
         bool user = type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers;
         if (user) layout->library = Library(I32());
         if (allow_ && !allow_(NormalizeTypeName(layout->name))) Fail("class \"" + layout->name + "\" is not allowed");
-        return layout;
+        tape_.layouts.push_back(std::move(layout));
+        return static_cast<std::uint32_t>(tape_.layouts.size() - 1);
     }
 
-    Value ReadMember(const TypeInfo& type) {
+    Slot ReadMember(const TypeInfo& type) {
         if (type.binaryType == BinaryType::Primitive) return Primitive(type.primitive);
         return ReadRecord(static_cast<RecordType>(U8()), true);
     }
 
-    Value ReadArray(RecordType type) {
+    /// The index of an array element type in the tape, added at its first use.
+    /// Types without a name are looked up by their codes, named ones by search.
+    std::uint32_t ElementType(const TypeView& view) {
+        auto& types = tape_.types;
+        const bool named = view.binaryType == BinaryType::Class || view.binaryType == BinaryType::SystemClass;
+        std::uint32_t* known = named ? nullptr : &unnamedTypes_[static_cast<std::size_t>(view.binaryType)]
+                                                               [static_cast<std::size_t>(view.primitive)];
+        if (known && *known > 0) return *known - 1;
+        for (std::size_t i = 0; named && i < types.size(); ++i) {
+            if (view.Is(types[i])) return static_cast<std::uint32_t>(i);
+        }
+        types.push_back(view.Info());
+        if (known) *known = static_cast<std::uint32_t>(types.size());
+        return static_cast<std::uint32_t>(types.size() - 1);
+    }
+
+    Slot ReadArray(RecordType type) {
         std::int32_t id = I32();
-        ClaimId(id);
-        ArrayObject array;
+        std::uint32_t index = OpenObject(id, ClaimId(id));
+        tape_.objects[index].isArray = true;
         std::int32_t total = 0;
+        TypeView element;
         switch (type) {
         case RecordType::ArraySinglePrimitive:
             total = Count("array length", limits_.maxArrayLength, 0);
-            array.elementType = {BinaryType::Primitive, PrimitiveCode(), {}, {}};
+            element = {BinaryType::Primitive, PrimitiveCode(), {}, nullptr};
             break;
         case RecordType::ArraySingleObject:
         case RecordType::ArraySingleString:
             total = Count("array length", limits_.maxArrayLength, 0);
-            array.elementType.binaryType =
-                type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
+            element.binaryType = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
             break;
-        default: total = ReadBinaryArrayHeader(array); break;
+        default: total = ReadBinaryArrayHeader(index, element); break;
         }
-        if (array.lengths.empty()) array.lengths.push_back(total);
+        if (type != RecordType::BinaryArray) {
+            tape_.objects[index].shape = static_cast<std::uint32_t>(tape_.shapes.size());
+            tape_.shapes.push_back(total);
+        }
+        tape_.objects[index].elementType = ElementType(element);
         ChargeValues(static_cast<std::size_t>(total));
-        if (array.elementType.binaryType == BinaryType::Primitive) {
-            if (static_cast<std::size_t>(total) > Left() / MinSize(array.elementType.primitive))
+        if (element.binaryType == BinaryType::Primitive) {
+            if (static_cast<std::size_t>(total) > Left() / MinSize(element.primitive))
                 Fail("array length larger than the bytes left");
-            array.values.reserve(static_cast<std::size_t>(total));
-            for (std::int32_t i = 0; i < total; ++i) array.values.push_back(Primitive(array.elementType.primitive));
+            ReserveValues(index, static_cast<std::size_t>(total));
+            std::uint32_t first = tape_.objects[index].first;
+            for (std::int32_t i = 0; i < total; ++i) tape_.values[first + i] = Primitive(element.primitive);
         } else {
-            ReadElements(array.values, total);
+            ReadElements(index, total);
         }
-        graph_.objects.emplace(id, Object{std::move(array)});
-        return ObjectRef{id};
+        return ObjectSlot(id, index);
     }
 
-    std::int32_t ReadBinaryArrayHeader(ArrayObject& array) {
+    std::int32_t ReadBinaryArrayHeader(std::uint32_t index, TypeView& element) {
         std::uint8_t kind = U8();
         if (kind > 5) Fail("bad array type " + std::to_string(kind));
-        array.arrayType = static_cast<BinaryArrayType>(kind);
+        auto arrayType = static_cast<BinaryArrayType>(kind);
         std::int32_t rank = Count("array rank", limits_.maxRank, 4);
-        bool oneDimension = array.arrayType == BinaryArrayType::Single || array.arrayType == BinaryArrayType::Jagged ||
-                            array.arrayType == BinaryArrayType::SingleOffset ||
-                            array.arrayType == BinaryArrayType::JaggedOffset;
+        bool oneDimension = arrayType == BinaryArrayType::Single || arrayType == BinaryArrayType::Jagged ||
+                            arrayType == BinaryArrayType::SingleOffset || arrayType == BinaryArrayType::JaggedOffset;
         if (rank < 1 || (oneDimension && rank != 1)) Fail("array rank out of range: " + std::to_string(rank));
+        auto shape = static_cast<std::uint32_t>(tape_.shapes.size());
         std::int64_t total = 1;
         for (std::int32_t i = 0; i < rank; ++i) {
             std::int32_t length = Count("array length", limits_.maxArrayLength, 0);
-            array.lengths.push_back(length);
+            tape_.shapes.push_back(length);
             total *= length;
             if (total > limits_.maxArrayLength) Fail("array larger than " + std::to_string(limits_.maxArrayLength));
         }
-        bool offsets = array.arrayType == BinaryArrayType::SingleOffset ||
-                       array.arrayType == BinaryArrayType::JaggedOffset ||
-                       array.arrayType == BinaryArrayType::RectangularOffset;
+        bool offsets = arrayType == BinaryArrayType::SingleOffset || arrayType == BinaryArrayType::JaggedOffset ||
+                       arrayType == BinaryArrayType::RectangularOffset;
         if (offsets) {
-            for (std::int32_t i = 0; i < rank; ++i) array.lowerBounds.push_back(I32());
+            for (std::int32_t i = 0; i < rank; ++i) tape_.shapes.push_back(I32());
         }
-        array.elementType = ReadTypeInfo(BinaryTypeCode());
+        TapeObject& obj = tape_.objects[index];
+        obj.arrayType = arrayType;
+        obj.rank = static_cast<std::uint32_t>(rank);
+        obj.shape = shape;
+        obj.lowerBounds = offsets;
+        element = ReadTypeView(BinaryTypeCode());
         return static_cast<std::int32_t>(total);
     }
 
-    void ReadElements(std::vector<Value>& values, std::int32_t count) {
-        values.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), Left()));
-        while (values.size() < static_cast<std::size_t>(count)) {
+    /// Reads the elements of object array `index` onto the scratch stack, as
+    /// many as arrive (a null run stands for many), then moves them to the
+    /// array's block: the records nested in the elements take their blocks first.
+    void ReadElements(std::uint32_t index, std::int32_t count) {
+        const std::size_t mark = scratch_.size();
+        std::int64_t filled = 0;
+        while (filled < count) {
             auto type = static_cast<RecordType>(U8());
             std::int64_t nulls = 0;
             if (type == RecordType::ObjectNullMultiple256)
@@ -413,55 +500,165 @@ private:
             else if (type == RecordType::ObjectNullMultiple)
                 nulls = I32();
             else {
-                values.push_back(ReadRecord(type, true));
+                Slot v = ReadRecord(type, true);
+                scratch_.push_back(v);
+                ++filled;
                 continue;
             }
-            if (nulls < 1 || nulls > count - static_cast<std::int64_t>(values.size())) Fail("null run out of range");
-            values.resize(values.size() + static_cast<std::size_t>(nulls));
+            if (nulls < 1 || nulls > count - filled) Fail("null run out of range");
+            scratch_.resize(scratch_.size() + static_cast<std::size_t>(nulls));
+            filled += nulls;
         }
+        TapeObject& obj = tape_.objects[index];
+        obj.first = static_cast<std::uint32_t>(tape_.values.size());
+        obj.count = static_cast<std::uint32_t>(count);
+        tape_.values.insert(tape_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark), scratch_.end());
+        scratch_.resize(mark);
     }
 
     /// Replaces references to strings by the strings and checks that every
-    /// other reference names an object of the graph.
+    /// other reference names an object of the tape, in the order of the values.
     void Resolve(std::int32_t rootId) {
-        auto fix = [&](Value& v) {
-            auto* ref = std::get_if<ObjectRef>(&v);
-            if (!ref) return;
-            if (auto s = strings_.find(ref->id); s != strings_.end()) {
-                v = s->second;
-            } else if (!graph_.objects.contains(ref->id)) {
-                Fail("reference to missing object " + std::to_string(ref->id));
+        auto fix = [&](Slot& v) {
+            if (v.kind != Slot::Kind::Ref) return;
+            const IdEntry* entry = tape_.ids.Find(v.RefId());
+            if (entry && entry->kind == IdEntry::Kind::String) {
+                v = tape_.strings[entry->index];
+            } else if (entry && entry->kind == IdEntry::Kind::Object) {
+                v.size = entry->index;
+            } else {
+                Fail("reference to missing object " + std::to_string(v.RefId()));
             }
         };
-        for (auto& [id, obj] : graph_.objects) {
-            auto& values = std::visit([](auto& body) -> std::vector<Value>& { return body.values; }, obj.body);
-            for (Value& v : values) fix(v);
-        }
-        graph_.root = ObjectRef{rootId};
-        fix(graph_.root);
+        for (Slot& v : tape_.values) fix(v);
+        tape_.root = RefSlot(rootId);
+        fix(tape_.root);
     }
 
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
     const ClassFilter& allow_;
     const ReadLimits& limits_;
-    Graph graph_;
+    Tape tape_;
     std::unordered_map<std::int32_t, std::string> libraries_;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
-    std::unordered_map<std::int32_t, std::string> strings_;
-    IdSet ids_;
+    std::vector<Slot> scratch_; ///< elements of the object arrays being read
+    /// Index + 1 in Tape::types of each type without a name, by binary and primitive code.
+    std::uint32_t unnamedTypes_[8][17] = {};
     std::size_t values_ = 0;
     int depth_ = 0;
 };
 
+Value ValueOf(const Tape& tape, const Slot& s) {
+    switch (s.kind) {
+    case Slot::Kind::Null: return std::monostate{};
+    case Slot::Kind::String: return std::string(tape.Text(s));
+    case Slot::Kind::Ref: return ObjectRef{s.RefId()};
+    case Slot::Kind::Primitive: break;
+    }
+    switch (s.primitive) {
+    case PrimitiveType::Boolean: return s.bits != 0;
+    case PrimitiveType::Byte: return s.As<std::uint8_t>();
+    case PrimitiveType::Char: return s.As<char16_t>();
+    case PrimitiveType::Decimal: return Decimal{std::string(tape.Text(s))};
+    case PrimitiveType::Double: return s.As<double>();
+    case PrimitiveType::Int16: return s.As<std::int16_t>();
+    case PrimitiveType::Int32: return s.As<std::int32_t>();
+    case PrimitiveType::Int64: return s.As<std::int64_t>();
+    case PrimitiveType::SByte: return s.As<std::int8_t>();
+    case PrimitiveType::Single: return s.As<float>();
+    case PrimitiveType::TimeSpan: return TimeSpanValue{s.As<std::int64_t>()};
+    case PrimitiveType::DateTime: return DateTimeValue{s.As<std::int64_t>(), s.dateKind};
+    case PrimitiveType::UInt16: return s.As<std::uint16_t>();
+    case PrimitiveType::UInt32: return s.As<std::uint32_t>();
+    case PrimitiveType::UInt64: return s.As<std::uint64_t>();
+    case PrimitiveType::None: break;
+    }
+    return std::monostate{};
+}
+
 } // namespace
+
+void IdTable::Reserve(std::size_t expected) {
+    up_.reserve(expected);
+    down_.reserve(expected / 4);
+}
+
+IdEntry* IdTable::Claim(std::int32_t id) {
+    IdEntry* entry = nullptr;
+    if (id > 0 && id < kDense) {
+        auto at = static_cast<std::size_t>(id);
+        if (at >= up_.size()) up_.resize(std::max(at + 1, up_.size() * 2));
+        entry = &up_[at];
+    } else if (id < 0 && id > -kDense) {
+        auto at = static_cast<std::size_t>(-id);
+        if (at >= down_.size()) down_.resize(std::max(at + 1, down_.size() * 2));
+        entry = &down_[at];
+    } else {
+        entry = &others_[id];
+    }
+    if (entry->kind != IdEntry::Kind::Free) return nullptr;
+    ++count_;
+    entry->kind = IdEntry::Kind::Library; // taken; the caller says what it is
+    return entry;
+}
+
+const IdEntry* IdTable::Find(std::int32_t id) const {
+    const IdEntry* entry = nullptr;
+    if (id > 0 && id < kDense) {
+        if (static_cast<std::size_t>(id) < up_.size()) entry = &up_[static_cast<std::size_t>(id)];
+    } else if (id < 0 && id > -kDense) {
+        if (static_cast<std::size_t>(-id) < down_.size()) entry = &down_[static_cast<std::size_t>(-id)];
+    } else if (auto it = others_.find(id); it != others_.end()) {
+        entry = &it->second;
+    }
+    return entry && entry->kind != IdEntry::Kind::Free ? entry : nullptr;
+}
+
+TapeReadResult ReadTape(std::span<const std::uint8_t> bytes, const ClassFilter& allow, const ReadLimits& limits) {
+    TapeReadResult result;
+    try {
+        result.tape = Reader(bytes, allow, limits).Run();
+    } catch (const ReadFailure& e) {
+        result.error = e.what();
+    } catch (const std::bad_alloc&) {
+        result.error = "out of memory";
+    }
+    return result;
+}
+
+Graph GraphOf(const Tape& tape) {
+    Graph graph;
+    graph.objects.reserve(tape.objects.size());
+    for (const TapeObject& obj : tape.objects) {
+        std::vector<Value> values;
+        values.reserve(obj.count);
+        for (std::uint32_t i = 0; i < obj.count; ++i) values.push_back(ValueOf(tape, tape.values[obj.first + i]));
+        if (!obj.isArray) {
+            graph.objects.emplace(obj.id, Object{ClassObject{tape.layouts[obj.layout], std::move(values), obj.valueType}});
+            continue;
+        }
+        ArrayObject array;
+        array.arrayType = obj.arrayType;
+        array.elementType = tape.types[obj.elementType];
+        auto shape = tape.shapes.begin() + obj.shape;
+        array.lengths.assign(shape, shape + obj.rank);
+        if (obj.lowerBounds) array.lowerBounds.assign(shape + obj.rank, shape + 2 * obj.rank);
+        array.values = std::move(values);
+        graph.objects.emplace(obj.id, Object{std::move(array)});
+    }
+    graph.root = ValueOf(tape, tape.root);
+    return graph;
+}
 
 GraphReadResult ReadGraph(std::span<const std::uint8_t> bytes, const ClassFilter& allow, const ReadLimits& limits) {
     GraphReadResult result;
+    auto read = ReadTape(bytes, allow, limits);
+    if (!read.tape) {
+        result.error = std::move(read.error);
+        return result;
+    }
     try {
-        result.graph = Reader(bytes, allow, limits).Run();
-    } catch (const ReadFailure& e) {
-        result.error = e.what();
+        result.graph = GraphOf(*read.tape);
     } catch (const std::bad_alloc&) {
         result.error = "out of memory";
     }

@@ -243,9 +243,9 @@ void ReadContext::Leave(std::int32_t id) {
     --depth_;
 }
 
-std::shared_ptr<void> ReadContext::Shared(std::int32_t id) const {
+std::shared_ptr<void> ReadContext::Shared(std::int32_t id, const ClassSchema& schema) const {
     auto it = shared_.find(id);
-    return it == shared_.end() ? nullptr : it->second;
+    return it == shared_.end() || it->second.schema != &schema ? nullptr : it->second.record;
 }
 
 void ReadMembers(const ClassSchema& schema, void* record, const ClassObject& obj, ReadContext& ctx) {
@@ -289,6 +289,92 @@ std::pair<const ArrayObject*, std::size_t> ListItems(const Value& v, const std::
     const ArrayObject& array = ctx.Array(itemsValue);
     if (static_cast<std::size_t>(*count) > array.values.size()) ctx.Fail("list size out of range");
     return {&array, static_cast<std::size_t>(*count)};
+}
+
+
+
+TapeContext::TapeContext(const Tape& tape, const ReadLimits& limits)
+    : tape_(tape), limits_(limits), shared_(tape.objects.size()), layouts_(tape.layouts.size()) {
+    building_.reserve(static_cast<std::size_t>(std::max(limits.maxDepth, 0)) + 1);
+}
+
+const TapeObject& TapeContext::Class(const Slot& v, const std::string& name) {
+    if (v.kind != Slot::Kind::Ref) Fail();
+    const TapeObject& obj = tape_.Object(v);
+    if (obj.isArray) Fail();
+    LayoutCache& layout = layouts_[obj.layout];
+    // The names asked for are the schema's own strings: one found to match is
+    // known by its address after.
+    if (layout.matched == &name) return obj;
+    if (layout.normalized.empty()) layout.normalized = NormalizeTypeName(tape_.layouts[obj.layout]->name);
+    if (layout.normalized != name) Fail();
+    layout.matched = &name;
+    return obj;
+}
+
+const TapeObject& TapeContext::Array(const Slot& v) const {
+    if (v.kind != Slot::Kind::Ref) Fail();
+    const TapeObject& obj = tape_.Object(v);
+    if (!obj.isArray) Fail();
+    return obj;
+}
+
+const std::vector<int>& TapeContext::Match(const ClassSchema& schema, std::uint32_t layout) {
+    auto& matches = layouts_[layout].matches;
+    for (const auto& [known, match] : matches) {
+        if (known == &schema) return match;
+    }
+    std::vector<int> match;
+    match.reserve(schema.fields.size());
+    for (const FieldDef& f : schema.fields) match.push_back(FindMember(*tape_.layouts[layout], f.name));
+    return matches.emplace_back(&schema, std::move(match)).second;
+}
+
+std::pair<int, int> TapeContext::ListMembers(std::uint32_t layout) {
+    auto& list = layouts_[layout].list;
+    if (!list) {
+        const ClassLayout& members = *tape_.layouts[layout];
+        list.emplace(FindExact(members, "_items"), FindExact(members, "_size"));
+    }
+    return *list;
+}
+
+void TapeContext::Enter(const Slot& ref) {
+    if (std::find(building_.begin(), building_.end(), ref.size) != building_.end()) Fail();
+    building_.push_back(ref.size);
+    if (++depth_ > limits_.maxDepth) Fail();
+    if (++reads_ > limits_.maxValues) Fail();
+}
+
+void TapeContext::Leave(const Slot& ref) {
+    if (!building_.empty() && building_.back() == ref.size) building_.pop_back();
+    --depth_;
+}
+
+void FillMembers(const ClassSchema& schema, void* record, const TapeObject& obj, TapeContext& ctx) {
+    const std::vector<int>& match = ctx.Match(schema, obj.layout);
+    for (std::size_t i = 0; i < schema.fields.size(); ++i) {
+        if (match[i] < 0) continue;
+        schema.fields[i].fill(record, ctx.Value(obj, static_cast<std::size_t>(match[i])), ctx);
+    }
+}
+
+std::pair<const TapeObject*, std::size_t> ListItems(const Slot& v, const std::string& listName, TapeContext& ctx) {
+    const TapeObject& list = ctx.Class(v, listName);
+    auto [items, size] = ctx.ListMembers(list.layout);
+    if (items < 0 || size < 0) ctx.Fail();
+    const Slot& count = ctx.Value(list, static_cast<std::size_t>(size));
+    if (count.kind != Slot::Kind::Primitive || count.primitive != PrimitiveType::Int32) ctx.Fail();
+    const auto n = count.As<std::int32_t>();
+    if (n < 0) ctx.Fail();
+    const Slot& itemsValue = ctx.Value(list, static_cast<std::size_t>(items));
+    if (itemsValue.kind == Slot::Kind::Null) {
+        if (n != 0) ctx.Fail();
+        return {nullptr, 0};
+    }
+    const TapeObject& array = ctx.Array(itemsValue);
+    if (static_cast<std::size_t>(n) > array.count) ctx.Fail();
+    return {&array, static_cast<std::size_t>(n)};
 }
 
 } // namespace engine::serial

@@ -1,6 +1,8 @@
 #pragma once
 // The typed layer over the generic graph: a schema table per saved class names
 // its members, their types and their order, and maps them to a C++ record.
+// The same table writes records straight into a stream and fills them straight
+// from a read stream's index, without the generic graph in between.
 //
 // A saved class is declared next to its record with a Describe function that
 // argument-dependent lookup finds:
@@ -65,6 +67,8 @@ struct SchemaError : std::runtime_error {
 class WriteContext;
 class StreamContext;
 class ReadContext;
+class TapeContext;
+struct Slot;
 
 struct FieldDef {
     std::string name;
@@ -72,6 +76,7 @@ struct FieldDef {
     std::function<Value(const void* record, WriteContext&)> write;
     std::function<void(const void* record, StreamContext&)> stream;
     std::function<void(void* record, const Value&, ReadContext&)> read;
+    std::function<void(void* record, const Slot&, TapeContext&)> fill;
     std::function<void(std::set<std::string>&)> allow;
 };
 
@@ -143,6 +148,9 @@ public:
         f.read = [member](void* record, const Value& v, ReadContext& ctx) {
             Codec<M>::Read(static_cast<T*>(record)->*member, v, ctx);
         };
+        f.fill = [member](void* record, const Slot& v, TapeContext& ctx) {
+            Codec<M>::Fill(static_cast<T*>(record)->*member, v, ctx);
+        };
         f.allow = [](std::set<std::string>& names) { Codec<M>::Allow(names); };
         schema_.fields.push_back(std::move(f));
         return *this;
@@ -166,6 +174,9 @@ public:
                 w(static_cast<const B*>(static_cast<const T*>(record)), ctx);
             };
             f.read = [r = base.read](void* record, const Value& v, ReadContext& ctx) {
+                r(static_cast<B*>(static_cast<T*>(record)), v, ctx);
+            };
+            f.fill = [r = base.fill](void* record, const Slot& v, TapeContext& ctx) {
                 r(static_cast<B*>(static_cast<T*>(record)), v, ctx);
             };
             schema_.fields.push_back(std::move(f));
@@ -244,12 +255,43 @@ GraphWriteResult WriteObject(const T& root, const SchemaSettings& settings = Sch
     return WriteStream(&root, &Codec<T>::StreamObject, settings);
 }
 
-/// Reads a stream whose root is a T, building only the classes a T may hold.
+/// The filter that lets only the classes a T may hold be read.
+template <DescribedClass T>
+ClassFilter AllowFilterOf() {
+    return [](std::string_view name) { return AllowedClasses<T>().contains(std::string(name)); };
+}
+
+/// Fills a T straight from a checked tape. Nothing when the tape does not fit
+/// the schema: the generic reading of its graph then says why.
+template <DescribedClass T>
+std::optional<ObjectReadResult<T>> FillObject(const Tape& tape, const ReadLimits& limits = {}) {
+    try {
+        TapeContext ctx(tape, limits);
+        std::shared_ptr<T> root;
+        Codec<std::shared_ptr<T>>::Fill(root, tape.root, ctx);
+        return ObjectReadResult<T>{std::move(root), {}};
+    } catch (const SchemaError&) {
+        return std::nullopt;
+    }
+}
+
+/// Reads a stream whose root is a T, building only the classes a T may hold
+/// and filling the records straight from the stream's index. A stream the
+/// records cannot take is read again through the generic graph, whose typed
+/// reading names the fault.
 template <DescribedClass T>
 ObjectReadResult<T> ReadObject(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
-    const auto& allowed = AllowedClasses<T>();
-    auto graph = ReadGraph(
-        bytes, [&](std::string_view name) { return allowed.contains(std::string(name)); }, limits);
+    auto read = ReadTape(bytes, AllowFilterOf<T>(), limits);
+    if (!read.tape) return {nullptr, read.error};
+    if (auto filled = FillObject<T>(*read.tape, limits)) return std::move(*filled);
+    return FromGraph<T>(GraphOf(*read.tape), limits);
+}
+
+/// What ReadObject gives, read through the generic graph: the reference that
+/// the direct filling is held to.
+template <DescribedClass T>
+ObjectReadResult<T> ReadObjectViaGraph(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {}) {
+    auto graph = ReadGraph(bytes, AllowFilterOf<T>(), limits);
     if (!graph.graph) return {nullptr, graph.error};
     return FromGraph<T>(*graph.graph, limits);
 }

@@ -7,6 +7,7 @@
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
 #include "engine/serial/detail/NrbfOut.h"
+#include "engine/serial/detail/Tape.h"
 
 #include <concepts>
 #include <functional>
@@ -137,6 +138,12 @@ struct ElementKey {
 };
 
 /// Reads typed records from the generic graph.
+/// A record read from a shared object, with the schema of its type.
+struct SharedRecord {
+    const ClassSchema* schema = nullptr;
+    std::shared_ptr<void> record;
+};
+
 class ReadContext {
 public:
     ReadContext(const Graph& graph, const ReadLimits& limits);
@@ -154,8 +161,13 @@ public:
     void Enter(std::int32_t id);
     void Leave(std::int32_t id);
 
-    std::shared_ptr<void> Shared(std::int32_t id) const;
-    void SetShared(std::int32_t id, std::shared_ptr<void> p) { shared_[id] = std::move(p); }
+    /// The record read from shared object `id` as a `schema`. An object is
+    /// shared only among uses of one record type: another use reads it afresh,
+    /// as the class check of that type decides.
+    std::shared_ptr<void> Shared(std::int32_t id, const ClassSchema& schema) const;
+    void SetShared(std::int32_t id, const ClassSchema& schema, std::shared_ptr<void> p) {
+        shared_[id] = {&schema, std::move(p)};
+    }
 
 private:
     const Graph& graph_;
@@ -163,9 +175,52 @@ private:
     int depth_ = 0;
     std::size_t reads_ = 0;
     std::vector<std::int32_t> building_; ///< the objects being read, from the root down
-    std::unordered_map<std::int32_t, std::shared_ptr<void>> shared_;
+    std::unordered_map<std::int32_t, SharedRecord> shared_;
     std::map<std::pair<const ClassSchema*, const ClassLayout*>, std::vector<int>> matches_;
     mutable std::unordered_map<const ClassLayout*, std::string> names_;
+};
+
+/// Fills typed records straight from a tape, with the checks of ReadContext.
+/// Any misfit throws SchemaError without a message of its own: the caller
+/// reads the graph then, whose typed reading names it.
+class TapeContext {
+public:
+    TapeContext(const Tape& tape, const ReadLimits& limits);
+
+    [[noreturn]] static void Fail() { throw SchemaError(""); }
+
+    const Tape& tape() const { return tape_; }
+    const Slot& Value(const TapeObject& obj, std::size_t i) const { return tape_.values[obj.first + i]; }
+
+    /// The class object `v` refers to, checked to be a `name` (normalized).
+    const TapeObject& Class(const Slot& v, const std::string& name);
+    const TapeObject& Array(const Slot& v) const;
+    /// For each schema field, the index of the layout member that holds it, or -1.
+    const std::vector<int>& Match(const ClassSchema& schema, std::uint32_t layout);
+    /// The indexes of a list's `_items` and `_size` members, -1 for a missing one.
+    std::pair<int, int> ListMembers(std::uint32_t layout);
+
+    void Enter(const Slot& ref);
+    void Leave(const Slot& ref);
+
+    /// The record read from the shared object `ref` refers to, as ReadContext::Shared keeps it.
+    SharedRecord& Shared(const Slot& ref) { return shared_[ref.size]; }
+
+private:
+    struct LayoutCache {
+        std::string normalized;
+        const std::string* matched = nullptr; ///< the last name found equal to it
+        std::vector<std::pair<const ClassSchema*, std::vector<int>>> matches;
+        std::optional<std::pair<int, int>> list;
+    };
+
+    const Tape& tape_;
+    const ReadLimits& limits_;
+    int depth_ = 0;
+    std::size_t reads_ = 0;
+    std::vector<std::uint32_t> building_; ///< the objects being read, from the root down
+    std::vector<SharedRecord> shared_; ///< by object index
+    std::vector<LayoutCache> layouts_;
 };
 
 // ---- codecs --------------------------------------------------------------
@@ -193,6 +248,19 @@ struct PrimitiveCodec {
         const M* x = std::get_if<M>(&v);
         if (!x) ctx.Fail("expected a " + std::string(PrimitiveTypeName(P)));
         m = *x;
+    }
+    static void Fill(M& m, const Slot& v, TapeContext& ctx) {
+        if (v.kind != Slot::Kind::Primitive || v.primitive != P) ctx.Fail();
+        if constexpr (std::is_same_v<M, bool>)
+            m = v.bits != 0;
+        else if constexpr (std::is_same_v<M, Decimal>)
+            m = Decimal{std::string(ctx.tape().Text(v))};
+        else if constexpr (std::is_same_v<M, TimeSpanValue>)
+            m = TimeSpanValue{v.As<std::int64_t>()};
+        else if constexpr (std::is_same_v<M, DateTimeValue>)
+            m = DateTimeValue{v.As<std::int64_t>(), v.dateKind};
+        else
+            m = v.As<M>();
     }
     static void Allow(std::set<std::string>&) {}
 };
@@ -242,6 +310,15 @@ struct Codec<std::string> {
             ctx.Fail("expected a string");
         }
     }
+    static void Fill(std::string& m, const Slot& v, TapeContext& ctx) {
+        if (v.kind == Slot::Kind::Null) {
+            m.clear();
+        } else if (v.kind == Slot::Kind::String) {
+            m.assign(ctx.tape().Text(v));
+        } else {
+            ctx.Fail();
+        }
+    }
     static void Allow(std::set<std::string>&) {}
 };
 
@@ -264,12 +341,21 @@ struct Codec<std::optional<X>> {
         m.emplace();
         Codec<X>::Read(*m, v, ctx);
     }
+    static void Fill(std::optional<X>& m, const Slot& v, TapeContext& ctx) {
+        if (v.kind == Slot::Kind::Null) {
+            m.reset();
+            return;
+        }
+        m.emplace();
+        Codec<X>::Fill(*m, v, ctx);
+    }
     static void Allow(std::set<std::string>& names) { Codec<X>::Allow(names); }
 };
 
 /// Reads the members of `obj` that the schema names into `record`; members
 /// missing from the stream keep the record's defaults, unknown ones are skipped.
 void ReadMembers(const ClassSchema& schema, void* record, const ClassObject& obj, ReadContext& ctx);
+void FillMembers(const ClassSchema& schema, void* record, const TapeObject& obj, TapeContext& ctx);
 ClassObject WriteMembers(const ClassSchema& schema, const void* record, WriteContext& ctx);
 /// Writes a described class object: its class record and its members.
 void StreamMembers(const ClassSchema& schema, const void* record, StreamContext& ctx, std::int32_t id);
@@ -297,6 +383,14 @@ struct Codec<T> {
         ReadMembers(schema, &m, obj, ctx);
         ctx.Leave(id);
     }
+    static void Fill(T& m, const Slot& v, TapeContext& ctx) {
+        if (v.kind == Slot::Kind::Null) return;
+        const auto& schema = SchemaOf<T>();
+        const TapeObject& obj = ctx.Class(v, schema.name);
+        ctx.Enter(v);
+        FillMembers(schema, &m, obj, ctx);
+        ctx.Leave(v);
+    }
     static void Allow(std::set<std::string>& names) { AllowClass(SchemaOf<T>(), names); }
 };
 
@@ -321,13 +415,29 @@ struct Codec<std::shared_ptr<T>> {
         }
         const auto* ref = std::get_if<ObjectRef>(&v);
         if (!ref) ctx.Fail("expected an object of class " + SchemaOf<T>().name);
-        if (auto known = ctx.Shared(ref->id)) {
+        if (auto known = ctx.Shared(ref->id, SchemaOf<T>())) {
             m = std::static_pointer_cast<T>(known);
             return;
         }
         auto record = std::make_shared<T>();
         Codec<T>::Read(*record, v, ctx);
-        ctx.SetShared(ref->id, record);
+        ctx.SetShared(ref->id, SchemaOf<T>(), record);
+        m = std::move(record);
+    }
+    static void Fill(std::shared_ptr<T>& m, const Slot& v, TapeContext& ctx) {
+        if (v.kind == Slot::Kind::Null) {
+            m.reset();
+            return;
+        }
+        if (v.kind != Slot::Kind::Ref) ctx.Fail();
+        SharedRecord& shared = ctx.Shared(v);
+        if (shared.schema == &SchemaOf<T>()) {
+            m = std::static_pointer_cast<T>(shared.record);
+            return;
+        }
+        auto record = std::make_shared<T>();
+        Codec<T>::Fill(*record, v, ctx);
+        ctx.Shared(v) = {&SchemaOf<T>(), record};
         m = std::move(record);
     }
     static void Allow(std::set<std::string>& names) { Codec<T>::Allow(names); }
@@ -362,6 +472,17 @@ struct Codec<E> {
             Underlying::Read(raw, obj.values[0], ctx);
         } else {
             Underlying::Read(raw, v, ctx);
+        }
+        m = static_cast<E>(raw);
+    }
+    static void Fill(E& m, const Slot& v, TapeContext& ctx) {
+        std::underlying_type_t<E> raw{};
+        if (v.kind == Slot::Kind::Ref) {
+            const TapeObject& obj = ctx.Class(v, EnumName<E>());
+            if (obj.count != 1) ctx.Fail();
+            Underlying::Fill(raw, ctx.Value(obj, 0), ctx);
+        } else {
+            Underlying::Fill(raw, v, ctx);
         }
         m = static_cast<E>(raw);
     }
@@ -423,6 +544,12 @@ struct ElementsCodec {
         items.resize(count);
         for (std::size_t i = 0; i < count; ++i) Codec<E>::Read(items[i], array.values[i], ctx);
     }
+    static void Read(std::vector<E>& items, const TapeObject& array, std::size_t count, TapeContext& ctx) {
+        if (array.rank != 1 || count > array.count) ctx.Fail();
+        items.clear();
+        items.resize(count);
+        for (std::size_t i = 0; i < count; ++i) Codec<E>::Fill(items[i], ctx.Value(array, i), ctx);
+    }
 };
 
 template <class E>
@@ -441,6 +568,14 @@ struct Codec<Array<E>> {
         }
         const ArrayObject& array = ctx.Array(v);
         ElementsCodec<E>::Read(m, array, array.values.size(), ctx);
+    }
+    static void Fill(Array<E>& m, const Slot& v, TapeContext& ctx) {
+        if (v.kind == Slot::Kind::Null) {
+            m.clear();
+            return;
+        }
+        const TapeObject& array = ctx.Array(v);
+        ElementsCodec<E>::Read(m, array, array.count, ctx);
     }
     static void Allow(std::set<std::string>& names) { Codec<E>::Allow(names); }
 };
@@ -472,6 +607,7 @@ struct Codec<std::vector<E>> {
     }
     static void Stream(const std::vector<E>& m, StreamContext& ctx) { ctx.Reference(&m, &StreamList); }
     static void Read(std::vector<E>& m, const Value& v, ReadContext& ctx);
+    static void Fill(std::vector<E>& m, const Slot& v, TapeContext& ctx);
     static void Allow(std::set<std::string>& names) {
         names.insert(NormalizeTypeName(Type(SchemaSettings::Default()).className));
         Codec<E>::Allow(names);
@@ -481,20 +617,35 @@ struct Codec<std::vector<E>> {
 /// The `_items` array and `_size` of a generic list object named `listName`
 /// (normalized); no array for a list without items.
 std::pair<const ArrayObject*, std::size_t> ListItems(const Value& v, const std::string& listName, ReadContext& ctx);
+std::pair<const TapeObject*, std::size_t> ListItems(const Slot& v, const std::string& listName, TapeContext& ctx);
 
-template <class E>
-void Codec<std::vector<E>>::Read(std::vector<E>& m, const Value& v, ReadContext& ctx) {
-    if (std::holds_alternative<std::monostate>(v)) {
+inline bool IsNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+inline bool IsNull(const Slot& v) { return v.kind == Slot::Kind::Null; }
+
+/// Reads a list from a graph value or fills it from a tape slot: the same steps on either.
+template <class E, class V, class Context>
+void ReadList(std::vector<E>& m, const V& v, Context& ctx) {
+    if (IsNull(v)) {
         m.clear();
         return;
     }
-    static const std::string name = NormalizeTypeName(Type(SchemaSettings::Default()).className);
+    static const std::string name = NormalizeTypeName(Codec<std::vector<E>>::Type(SchemaSettings::Default()).className);
     auto [items, size] = ListItems(v, name, ctx);
     if (!items) {
         m.clear();
         return;
     }
     ElementsCodec<E>::Read(m, *items, size, ctx);
+}
+
+template <class E>
+void Codec<std::vector<E>>::Read(std::vector<E>& m, const Value& v, ReadContext& ctx) {
+    ReadList(m, v, ctx);
+}
+
+template <class E>
+void Codec<std::vector<E>>::Fill(std::vector<E>& m, const Slot& v, TapeContext& ctx) {
+    ReadList(m, v, ctx);
 }
 
 } // namespace engine::serial
