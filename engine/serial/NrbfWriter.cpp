@@ -35,23 +35,7 @@ public:
 private:
     void Primitive(const Value& v, PrimitiveType type) {
         if (PrimitiveOf(v) != type) throw WriteFailure("value is not a " + std::string(PrimitiveTypeName(type)));
-        std::visit(
-            [&](const auto& x) {
-                using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, bool>)
-                    out_.Put(static_cast<std::uint8_t>(x ? 1 : 0));
-                else if constexpr (std::is_same_v<T, char16_t>)
-                    out_.Char(x);
-                else if constexpr (std::is_same_v<T, Decimal>)
-                    out_.DecimalText(x.text);
-                else if constexpr (std::is_same_v<T, TimeSpanValue>)
-                    out_.Raw(x.ticks);
-                else if constexpr (std::is_same_v<T, DateTimeValue>)
-                    out_.DateTime(x);
-                else if constexpr (std::is_arithmetic_v<T>)
-                    out_.Raw(x);
-            },
-            v);
+        std::visit([&](const auto& x) { out_.Primitive(x); }, v);
     }
 
     const Object& Lookup(std::int32_t id) const {

@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,23 @@ public:
     void DecimalText(const std::string& text);
     void DateTime(DateTimeValue value) {
         Raw(static_cast<std::uint64_t>(value.ticks) | (static_cast<std::uint64_t>(value.kind & 3) << 62));
+    }
+    /// One primitive value in its member-value form; a null, string or
+    /// reference alternative of a graph value writes nothing here.
+    template <class T>
+    void Primitive(const T& value) {
+        if constexpr (std::is_same_v<T, bool>)
+            Put(static_cast<std::uint8_t>(value ? 1 : 0));
+        else if constexpr (std::is_same_v<T, char16_t>)
+            Char(value);
+        else if constexpr (std::is_same_v<T, Decimal>)
+            DecimalText(value.text);
+        else if constexpr (std::is_same_v<T, TimeSpanValue>)
+            Raw(value.ticks);
+        else if constexpr (std::is_same_v<T, DateTimeValue>)
+            DateTime(value);
+        else if constexpr (std::is_arithmetic_v<T>)
+            Raw(value);
     }
 
     std::int32_t NextId() { return nextId_++; }

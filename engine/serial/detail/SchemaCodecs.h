@@ -229,21 +229,7 @@ template <class M, PrimitiveType P>
 struct PrimitiveCodec {
     static TypeInfo Type(const SchemaSettings&) { return {BinaryType::Primitive, P, {}, {}}; }
     static Value Write(const M& m, WriteContext&) { return m; }
-    static void Stream(const M& m, StreamContext& ctx) {
-        NrbfOut& out = ctx.out();
-        if constexpr (std::is_same_v<M, bool>)
-            out.Put(static_cast<std::uint8_t>(m ? 1 : 0));
-        else if constexpr (std::is_same_v<M, char16_t>)
-            out.Char(m);
-        else if constexpr (std::is_same_v<M, Decimal>)
-            out.DecimalText(m.text);
-        else if constexpr (std::is_same_v<M, TimeSpanValue>)
-            out.Raw(m.ticks);
-        else if constexpr (std::is_same_v<M, DateTimeValue>)
-            out.DateTime(m);
-        else
-            out.Raw(m);
-    }
+    static void Stream(const M& m, StreamContext& ctx) { ctx.out().Primitive(m); }
     static void Read(M& m, const Value& v, ReadContext& ctx) {
         const M* x = std::get_if<M>(&v);
         if (!x) ctx.Fail("expected a " + std::string(PrimitiveTypeName(P)));
